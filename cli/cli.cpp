@@ -1,0 +1,408 @@
+#include "cli/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+
+#include "matching/names.h"
+#include "pipeline/match.h"
+#include "pipeline/validation.h"
+#include "report/reading_file.h"
+
+namespace gunamela::cli {
+
+namespace {
+
+using nlohmann::json;
+using pipeline::MatchResult;
+using pipeline::PanelTexts;
+
+// Thrown inside the command handlers and turned into one line and exit 2.
+struct UsageError {
+  std::string message;
+};
+
+bool AllDigits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+int ParseNumber(std::string_view s, std::string_view what) {
+  if (!AllDigits(s) || s.size() > 4) throw UsageError{std::string(what) + " is not a number"};
+  return std::stoi(std::string(s));
+}
+
+// "DD:MM" followed by one of two letters; the digits go to the panel as text.
+void ParseAngle(const std::string& text, char positive, char negative, std::string& degrees,
+                std::string& minutes, bool& is_positive, bool& is_negative, std::string_view what) {
+  if (text.empty()) return;
+  const char hemisphere = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+  const auto colon = text.find(':');
+  if ((hemisphere != positive && hemisphere != negative) || colon == std::string::npos ||
+      !AllDigits(text.substr(0, colon)) ||
+      !AllDigits(text.substr(colon + 1, text.size() - colon - 2))) {
+    throw UsageError{std::string(what) + " must look like DD:MM" + positive + " or DD:MM" +
+                     negative + ", not \"" + text + "\""};
+  }
+  degrees = text.substr(0, colon);
+  minutes = text.substr(colon + 1, text.size() - colon - 2);
+  is_positive = hemisphere == positive;
+  is_negative = hemisphere == negative;
+}
+
+}  // namespace
+
+PanelOrError PanelFromTexts(const PersonTexts& p) {
+  PanelOrError result;
+  PanelTexts& panel = result.panel;
+  try {
+    panel.Name = p.name;
+    panel.City = p.city;
+    panel.State = p.state;
+    panel.Country = p.country;
+    panel.DaylightSaving = p.dst;
+    if (!p.date.empty()) {
+      if (p.date.size() != 10 || p.date[4] != '-' || p.date[7] != '-') {
+        throw UsageError{"date must look like YYYY-MM-DD, not \"" + p.date + "\""};
+      }
+      const int year = ParseNumber(p.date.substr(0, 4), "the year");
+      const int month = ParseNumber(p.date.substr(5, 2), "the month");
+      const int day = ParseNumber(p.date.substr(8, 2), "the day");
+      if (year < pipeline::kFirstYear || year > pipeline::kLastYear) {
+        throw UsageError{"the year must lie between 1901 and 2050, not " + std::to_string(year)};
+      }
+      if (month < 1 || month > 12) throw UsageError{"the month must lie between 1 and 12"};
+      if (day < 1 || day > 31) throw UsageError{"the day must lie between 1 and 31"};
+      panel.YearIndex = year - pipeline::kFirstYear;
+      panel.MonthIndex = month - 1;
+      panel.DayIndex = day - 1;
+    }
+    if (!p.time.empty()) {
+      std::vector<std::string> parts;
+      std::stringstream stream(p.time);
+      for (std::string part; std::getline(stream, part, ':');) parts.push_back(part);
+      if (parts.size() < 2 || parts.size() > 3) {
+        throw UsageError{"time must look like HH:MM or HH:MM:SS, not \"" + p.time + "\""};
+      }
+      const int hour = ParseNumber(parts[0], "the hour");
+      const int minute = ParseNumber(parts[1], "the minute");
+      const int second = parts.size() == 3 ? ParseNumber(parts[2], "the second") : 0;
+      if (hour > 24) throw UsageError{"the hour must lie between 0 and 24"};
+      if (minute > 59) throw UsageError{"the minute must lie between 0 and 59"};
+      if (second > 59) throw UsageError{"the second must lie between 0 and 59"};
+      panel.HourIndex = hour;
+      panel.MinuteIndex = minute;
+      panel.SecondIndex = second;
+    }
+    ParseAngle(p.latitude, 'N', 'S', panel.LatitudeDegrees, panel.LatitudeMinutes, panel.North,
+               panel.South, "the latitude");
+    ParseAngle(p.longitude, 'E', 'W', panel.LongitudeDegrees, panel.LongitudeMinutes, panel.East,
+               panel.West, "the longitude");
+    if (!p.zone.empty()) {
+      const auto colon = p.zone.find(':');
+      if (colon == std::string::npos) {
+        throw UsageError{"zone must look like HH:MM, not \"" + p.zone + "\""};
+      }
+      panel.ZoneHour = p.zone.substr(0, colon);
+      panel.ZoneMinute = p.zone.substr(colon + 1);
+    }
+  } catch (const UsageError& e) {
+    result.error = e.message;
+  }
+  return result;
+}
+
+namespace {
+
+json ChartJson(const astro::MoonChart& c) {
+  return json{{"rashi", c.chart.RashiName},
+              {"moon_position", c.chart.MoonPositionText},
+              {"nakshatra", c.chart.NakshatraName},
+              {"sign_index", c.sign_index},
+              {"nakshatra_index", c.nakshatra_index},
+              {"julian_day", c.time.JulianDay},
+              {"universal_time", c.time.UniversalTime},
+              {"T", c.time.T},
+              {"tropical_longitude", c.tropical_longitude},
+              {"ayanamsa", c.ayanamsa},
+              {"sidereal_longitude", c.sidereal_longitude}};
+}
+
+json MatchJson(const MatchResult& r) {
+  json kutas = json::array();
+  for (const auto& k : r.Kutas) {
+    kutas.push_back({{"kuta", std::string(matching::Name(k.Kuta))},
+                     {"boy", k.BoyAttribute},
+                     {"girl", k.GirlAttribute},
+                     {"max_points", k.MaxPoints},
+                     {"points", k.Points.value_or("")},
+                     {"area", k.AreaOfLife}});
+  }
+  json j{{"boy_sign", r.BoySign},
+         {"girl_sign", r.GirlSign},
+         {"boy_nakshatra", r.BoyNakshatra},
+         {"girl_nakshatra", r.GirlNakshatra},
+         {"kutas", kutas},
+         {"total", r.TotalText},
+         {"total_points", r.TotalPoints},
+         {"maximum", r.MaximumTotal},
+         {"verdict", r.Verdict},
+         {"summary", r.Summary}};
+  if (r.BoyMoon) j["boy_chart"] = ChartJson(*r.BoyMoon);
+  if (r.GirlMoon) j["girl_chart"] = ChartJson(*r.GirlMoon);
+  return j;
+}
+
+void PrintChart(std::ostream& out, const astro::MoonChart& c) {
+  out << "Rashi:         " << c.chart.RashiName << "\n"
+      << "Moon position: " << c.chart.MoonPositionText << "\n"
+      << "Nakshatra:     " << c.chart.NakshatraName << "\n"
+      << std::setprecision(10) << "Universal time: " << c.time.UniversalTime << " h, JD "
+      << std::setprecision(9) << c.time.JulianDay << ", sidereal Moon "
+      << std::setprecision(10) << c.sidereal_longitude << " deg\n";
+}
+
+void PrintMatch(std::ostream& out, const MatchResult& r) {
+  if (r.BoyMoon) {
+    out << "Boy:  " << r.BoyChart.RashiName << ", " << r.BoyChart.NakshatraName << ", Moon at "
+        << r.BoyChart.MoonPositionText << "\n";
+  }
+  if (r.GirlMoon) {
+    out << "Girl: " << r.GirlChart.RashiName << ", " << r.GirlChart.NakshatraName << ", Moon at "
+        << r.GirlChart.MoonPositionText << "\n";
+  }
+  if (r.BoyMoon || r.GirlMoon) out << "\n";
+  auto row = [&](std::string_view a, std::string_view b, std::string_view c, std::string_view d,
+                 std::string_view e, std::string_view f) {
+    out << std::left << std::setw(8) << a << std::setw(19) << b << std::setw(19) << c
+        << std::setw(9) << d << std::setw(9) << e << f << "\n";
+  };
+  row("Guna", "Boy", "Girl", "Maximum", "Points", "Area Of Life");
+  for (const auto& k : r.Kutas) {
+    row(matching::Name(k.Kuta), k.BoyAttribute, k.GirlAttribute, std::to_string(k.MaxPoints),
+        k.Points.value_or("-"), k.AreaOfLife);
+  }
+  row("Total", "", "", r.MaximumTotal, r.TotalText, "");
+  out << "\n" << r.Summary << "\n" << r.Verdict << "\n";
+}
+
+std::string FaultLine(const pipeline::ValidationFault& fault) {
+  std::string line = fault.Message;
+  const auto control = fault.ControlName();
+  if (!control.empty()) line += " (" + control + ")";
+  return line;
+}
+
+std::string ReadTextFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError{"cannot read " + path};
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+PersonTexts PersonFromJson(const json& j, std::string_view who) {
+  if (!j.is_object()) throw UsageError{"\"" + std::string(who) + "\" must be an object"};
+  PersonTexts p;
+  auto text = [&](const char* key, std::string& target) {
+    if (!j.contains(key) || j[key].is_null()) return;
+    if (!j[key].is_string()) {
+      throw UsageError{"\"" + std::string(who) + "." + key + "\" must be a string"};
+    }
+    target = j[key].get<std::string>();
+  };
+  text("name", p.name);
+  text("date", p.date);
+  text("time", p.time);
+  text("latitude", p.latitude);
+  text("longitude", p.longitude);
+  text("zone", p.zone);
+  text("city", p.city);
+  text("state", p.state);
+  text("country", p.country);
+  if (j.contains("dst") && !j["dst"].is_null()) {
+    if (!j["dst"].is_boolean()) throw UsageError{"\"" + std::string(who) + ".dst\" must be true or false"};
+    p.dst = j["dst"].get<bool>();
+  }
+  return p;
+}
+
+PanelTexts PanelOrThrow(const PersonTexts& person, std::string_view who) {
+  auto result = PanelFromTexts(person);
+  if (!result.error.empty()) throw UsageError{std::string(who) + ": " + result.error};
+  return result.panel;
+}
+
+// Both persons' panels from a couple file, validated as the input window
+// validates them.
+MatchResult MatchFromCoupleJson(const std::string& path) {
+  json doc;
+  try {
+    doc = json::parse(ReadTextFile(path));
+  } catch (const json::parse_error& e) {
+    throw UsageError{path + " is not valid JSON: " + e.what()};
+  }
+  if (!doc.is_object() || !doc.contains("boy") || !doc.contains("girl")) {
+    throw UsageError{path + " must hold an object with \"boy\" and \"girl\""};
+  }
+  const PanelTexts boy = PanelOrThrow(PersonFromJson(doc["boy"], "boy"), "boy");
+  const PanelTexts girl = PanelOrThrow(PersonFromJson(doc["girl"], "girl"), "girl");
+  if (auto fault = pipeline::ValidateInputs(boy, girl)) throw UsageError{FaultLine(*fault)};
+  return pipeline::MatchFromPanels(boy, girl);
+}
+
+void RefuseIncomplete(const MatchResult& result) {
+  if (result.IsComplete()) return;
+  std::string names;
+  for (const auto& [name, known] :
+       {std::pair{result.BoySign, matching::SignIndexOf(result.BoySign).has_value()},
+        std::pair{result.GirlSign, matching::SignIndexOf(result.GirlSign).has_value()},
+        std::pair{result.BoyNakshatra, matching::NakshatraIndexOf(result.BoyNakshatra).has_value()},
+        std::pair{result.GirlNakshatra,
+                  matching::NakshatraIndexOf(result.GirlNakshatra).has_value()}}) {
+    if (!known) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+  }
+  throw UsageError{"not a sign or nakshatra name of the tables: " + names};
+}
+
+void Emit(std::ostream& out, const MatchResult& result, bool as_json) {
+  if (as_json) {
+    out << MatchJson(result).dump(2) << "\n";
+  } else {
+    PrintMatch(out, result);
+  }
+}
+
+pipeline::PanelTexts DemoPanel(bool boy) {
+  PersonTexts p;
+  if (boy) {
+    p = {"Arjun", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30", "New Delhi", "Delhi", "India"};
+  } else {
+    p = {"Meera", "1988-03-03", "07:05", "19:04N", "72:52E", "5:30", "Mumbai", "Maharashtra", "India"};
+  }
+  return PanelFromTexts(p).panel;
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Gunamela: Vedic horoscope matching (Ashta-Kuta guna milan) without windows"};
+  app.name("gunamela-cli");
+  app.require_subcommand(1);
+
+  bool as_json = false;
+
+  // chart
+  PersonTexts chart_person;
+  auto* chart = app.add_subcommand("chart", "One person's sidereal Moon, rashi and nakshatra");
+  chart->add_option("--date", chart_person.date, "Birth date, YYYY-MM-DD")->required();
+  chart->add_option("--time", chart_person.time, "Clock time of birth, HH:MM[:SS]")->required();
+  chart->add_option("--longitude", chart_person.longitude, "DDD:MM followed by E or W")->required();
+  chart->add_option("--zone", chart_person.zone, "Time-zone offset, HH:MM")->required();
+  chart->add_option("--latitude", chart_person.latitude, "DD:MM followed by N or S");
+  chart->add_flag("--dst", chart_person.dst, "Daylight saving was in force");
+  chart->add_flag("--json", as_json, "Write JSON");
+
+  // match
+  std::string boy_sign, girl_sign, boy_nakshatra, girl_nakshatra, boy_moon, girl_moon, input,
+      save;
+  auto* match = app.add_subcommand("match", "Score a couple, from four names or birth details");
+  match->add_option("--boy-sign", boy_sign, "The boy's Moon sign, Aries .. Pisces");
+  match->add_option("--girl-sign", girl_sign, "The girl's Moon sign");
+  match->add_option("--boy-nakshatra", boy_nakshatra, "The boy's birth star");
+  match->add_option("--girl-nakshatra", girl_nakshatra, "The girl's birth star");
+  match->add_option("--boy-moon", boy_moon, "The boy's Moon position text (decides Sagittarius)");
+  match->add_option("--girl-moon", girl_moon, "The girl's Moon position text");
+  auto* input_option =
+      match->add_option("--input", input, "A couple file (JSON with \"boy\" and \"girl\")");
+  match->add_option("--save", save, "Save the reading to this .kun file (with --input)")
+      ->needs(input_option);
+  match->add_flag("--json", as_json, "Write JSON");
+  for (auto* name_option : {"--boy-sign", "--girl-sign", "--boy-nakshatra", "--girl-nakshatra"}) {
+    match->get_option(name_option)->excludes(input_option);
+  }
+
+  // open
+  std::string reading_path;
+  auto* open = app.add_subcommand("open", "Score a saved reading (.kun) again");
+  open->add_option("file", reading_path, "The reading file")->required();
+  open->add_flag("--json", as_json, "Write JSON");
+
+  // demo
+  auto* demo = app.add_subcommand("demo", "Match a sample couple");
+  demo->add_flag("--json", as_json, "Write JSON");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    err << "gunamela-cli: " << e.what() << "\n";
+    return 2;
+  }
+
+  try {
+    if (chart->parsed()) {
+      const PanelTexts panel = PanelOrThrow(chart_person, "chart");
+      if (auto fault = pipeline::ValidateChartFields(panel, pipeline::Person::Boy)) {
+        throw UsageError{FaultLine(*fault)};
+      }
+      const auto details = pipeline::ReadBirthDetails(panel);
+      const auto moon = astro::ComputeMoonChart(pipeline::ChartInputOf(details));
+      if (as_json) {
+        out << ChartJson(moon).dump(2) << "\n";
+      } else {
+        PrintChart(out, moon);
+      }
+    } else if (match->parsed()) {
+      MatchResult result;
+      if (!input.empty()) {
+        result = MatchFromCoupleJson(input);
+      } else {
+        if (boy_sign.empty() || girl_sign.empty() || boy_nakshatra.empty() ||
+            girl_nakshatra.empty()) {
+          throw UsageError{
+              "match needs --input, or all of --boy-sign, --girl-sign, --boy-nakshatra and "
+              "--girl-nakshatra"};
+        }
+        result.BoySign = boy_sign;
+        result.GirlSign = girl_sign;
+        result.BoyNakshatra = boy_nakshatra;
+        result.GirlNakshatra = girl_nakshatra;
+        result.BoyChart.MoonPositionText = boy_moon;
+        result.GirlChart.MoonPositionText = girl_moon;
+        pipeline::ScoreNames(result);
+      }
+      RefuseIncomplete(result);
+      if (!save.empty()) {
+        if (!report::HasReadingFileName(save)) {
+          throw UsageError{"a reading file's name must end in \"kun\": " + save};
+        }
+        const auto written = report::WriteReadingFile(save, result);
+        if (!written.ok) throw UsageError{"cannot save " + save + ": " + written.error};
+      }
+      Emit(out, result, as_json);
+    } else if (open->parsed()) {
+      if (!report::HasReadingFileName(reading_path)) {
+        throw UsageError{std::string(report::kCheckTheFile) + " (" + reading_path + ")"};
+      }
+      const auto names = report::ReadReadingFile(reading_path);
+      if (!names) throw UsageError{std::string(report::kCheckTheFile) + " (" + reading_path + ")"};
+      Emit(out, pipeline::MatchFromReading(*names), as_json);
+    } else if (demo->parsed()) {
+      Emit(out, pipeline::MatchFromPanels(DemoPanel(true), DemoPanel(false)), as_json);
+    }
+  } catch (const UsageError& e) {
+    err << "gunamela-cli: " << e.message << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    err << "gunamela-cli: " << e.what() << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace gunamela::cli

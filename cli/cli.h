@@ -1,0 +1,33 @@
+// gunamela-cli: the matching engine without windows, for scripts and checks.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "pipeline/birth_details.h"
+
+namespace gunamela::cli {
+
+// Runs the command line; output goes to `out`, one-line errors to `err`.
+// Returns 0 on success and 2 on bad input or a failed command.
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// A person's birth details in the command line's text forms, as found in a
+// couple file: date "YYYY-MM-DD", time "HH:MM[:SS]", latitude "DD:MM{N|S}",
+// longitude "DDD:MM{E|W}", zone "HH:MM" (an optional sign on the hours).
+struct PersonTexts {
+  std::string name, date, time, latitude, longitude, zone, city, state, country;
+  bool dst = false;
+};
+
+// The panel a person's texts fill, or the reason they cannot fill one.
+// Empty texts leave their fields empty, so that validation names them as
+// the input window would.
+struct PanelOrError {
+  pipeline::PanelTexts panel;
+  std::string error;
+};
+PanelOrError PanelFromTexts(const PersonTexts& person);
+
+}  // namespace gunamela::cli

@@ -1,0 +1,102 @@
+// One person's panel of the input window as plain data, and the birth
+// details read from it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "astro/ephemeris.h"
+
+namespace gunamela::pipeline {
+
+enum class Person { Boy, Girl };
+
+// The lists of a panel, in list order. Every list starts on its first entry.
+inline constexpr int kFirstYear = 1901;
+inline constexpr int kLastYear = 2050;
+inline constexpr std::array<std::string_view, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+inline constexpr int kDayListSize = 31;                       // "1" .. "31"
+inline constexpr int kYearListSize = kLastYear - kFirstYear + 1;  // "1901" .. "2050"
+inline constexpr int kHourListSize = 25;                      // "0" .. "24"
+inline constexpr int kMinuteListSize = 60;                    // "0" .. "59"
+
+// The text of entry `index` of the day, year, hour, minute or second list.
+std::string DayListText(int index);
+std::string YearListText(int index);
+std::string NumberListText(int index);  // hour, minute and second lists: "0", "1", ...
+
+// What one panel holds: its texts as typed (or written by the time-zone
+// picker) and the positions chosen in its lists.
+struct PanelTexts {
+  std::string Name;
+  int DayIndex = 0;
+  int MonthIndex = 0;
+  int YearIndex = 0;
+  int HourIndex = 0;
+  int MinuteIndex = 0;
+  int SecondIndex = 0;
+  std::string LatitudeDegrees;
+  std::string LatitudeMinutes;
+  bool North = false;
+  bool South = false;
+  std::string LongitudeDegrees;
+  std::string LongitudeMinutes;
+  bool East = false;
+  bool West = false;
+  std::string ZoneHour;
+  std::string ZoneMinute;
+  bool DaylightSaving = false;
+  std::string City;
+  std::string State;
+  std::string Country;
+};
+
+// One person's birth data as read from a panel.
+struct BirthDetails {
+  std::string Name;
+  std::string DayText;
+  int Day = 0;
+  std::string MonthText;
+  int Month = 0;
+  std::string YearText;
+  int Year = 0;
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+  int LatitudeDegrees = 0;
+  int LatitudeMinutes = 0;
+  bool South = false;
+  int LongitudeDegrees = 0;
+  int LongitudeMinutes = 0;
+  bool East = false;
+  int ZoneHours = 0;    // never negative
+  int ZoneMinutes = 0;  // never negative
+  bool DaylightSaving = false;
+  std::string City;
+  std::string State;
+  std::string Country;
+  std::string Place;  // City, ", ", State, ", ", Country
+};
+
+// Leading and trailing spaces removed (spaces only, as the panels trim).
+std::string_view TrimSpaces(std::string_view text);
+
+// A field text as a whole number: an optional sign and a decimal number,
+// a fraction rounded to the nearest integer with halves to the even
+// neighbour ("2.5" gives 2, "3.5" gives 4). None when the text is not a
+// number or lies outside the 16-bit range the fields hold.
+std::optional<int> ConvertToInteger(std::string_view text);
+
+// Reads one panel: texts trimmed, numbers converted, zone values made
+// non-negative. A number that cannot be converted reads as 0; validation
+// refuses such panels before a chart is computed.
+BirthDetails ReadBirthDetails(const PanelTexts& panel);
+
+// The chart's numeric input from a person's birth details.
+astro::ChartInput ChartInputOf(const BirthDetails& details);
+
+}  // namespace gunamela::pipeline

@@ -1,0 +1,165 @@
+#include "report/reading_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "matching/kuta.h"
+#include "matching/names.h"
+#include "report/shift_text.h"
+
+namespace gunamela::report {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kMaxReadingFileSize = 64 * 1024;
+
+std::string DegreesLine(const std::string& moon_position) {
+  if (moon_position.empty() || moon_position[0] < '0' || moon_position[0] > '9') return {};
+  return std::to_string(matching::LeadingDegrees(moon_position));
+}
+
+// Lines end at CR or CR LF; the end is not part of the line.
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const auto cr = bytes.find('\r', start);
+    if (cr == std::string_view::npos) {
+      lines.push_back(bytes.substr(start));
+      break;
+    }
+    lines.push_back(bytes.substr(start, cr - start));
+    start = cr + 1;
+    if (start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+std::optional<int> DegreesFrom(std::string_view text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > 29) return std::nullopt;
+  return value;
+}
+
+std::string ErrnoText(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::string ReadingFileBytes(const pipeline::MatchResult& result) {
+  std::string bytes;
+  for (const std::string* line :
+       {&result.BoySign, &result.GirlSign, &result.BoyNakshatra, &result.GirlNakshatra}) {
+    bytes += ShiftText(*line);
+    bytes += kLineEnd;
+  }
+  bytes += ShiftText(DegreesLine(result.BoyChart.MoonPositionText));
+  bytes += kLineEnd;
+  bytes += ShiftText(DegreesLine(result.GirlChart.MoonPositionText));
+  bytes += kLineEnd;
+  return bytes;
+}
+
+std::optional<pipeline::StoredNames> ParseReadingFile(std::string_view bytes) {
+  const auto lines = SplitLines(bytes);
+  if (lines.size() < 4) return std::nullopt;
+  pipeline::StoredNames names;
+  names.BoySign = UnshiftText(lines[0]);
+  names.GirlSign = UnshiftText(lines[1]);
+  names.BoyNakshatra = UnshiftText(lines[2]);
+  names.GirlNakshatra = UnshiftText(lines[3]);
+  if (!matching::SignIndexOf(names.BoySign) || !matching::SignIndexOf(names.GirlSign) ||
+      !matching::NakshatraIndexOf(names.BoyNakshatra) ||
+      !matching::NakshatraIndexOf(names.GirlNakshatra)) {
+    return std::nullopt;
+  }
+  if (lines.size() >= 6) {
+    names.BoyMoonDegrees = DegreesFrom(UnshiftText(lines[4]));
+    names.GirlMoonDegrees = DegreesFrom(UnshiftText(lines[5]));
+  }
+  return names;
+}
+
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string temp = folder + (folder.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
+  std::vector<char> temp_name(temp.begin(), temp.end());
+  temp_name.push_back('\0');
+
+  const int fd = ::mkstemp(temp_name.data());
+  if (fd < 0) return {false, ErrnoText("Cannot create a file in the folder")};
+  auto fail = [&](const char* what) {
+    WriteResult result{false, ErrnoText(what)};
+    ::close(fd);
+    ::unlink(temp_name.data());
+    return result;
+  };
+  // Keep the permissions a new file would get, rather than mkstemp's 0600.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(fd, 0666 & ~mask) != 0) return fail("Cannot set the file's permissions");
+
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail("Cannot write the file");
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return fail("Cannot write the file to disk");
+  if (::close(fd) != 0) {
+    WriteResult result{false, ErrnoText("Cannot finish the file")};
+    ::unlink(temp_name.data());
+    return result;
+  }
+  if (::rename(temp_name.data(), path.c_str()) != 0) {
+    WriteResult result{false, ErrnoText("Cannot replace the file")};
+    ::unlink(temp_name.data());
+    return result;
+  }
+  // Make the rename itself durable.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return {true, {}};
+}
+
+WriteResult WriteReadingFile(const std::string& path, const pipeline::MatchResult& result) {
+  return WriteFileAtomically(path, ReadingFileBytes(result));
+}
+
+std::optional<pipeline::StoredNames> ReadReadingFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes(kMaxReadingFileSize + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const auto got = static_cast<std::size_t>(in.gcount());
+  if (got > kMaxReadingFileSize || in.bad()) return std::nullopt;
+  bytes.resize(got);
+  return ParseReadingFile(bytes);
+}
+
+bool HasReadingFileName(std::string_view path) {
+  return path.size() >= 3 && path.substr(path.size() - 3) == "kun";
+}
+
+}  // namespace gunamela::report
