@@ -1,0 +1,209 @@
+#include "report/report.h"
+
+#include <array>
+#include <functional>
+
+namespace gunamela::report {
+
+namespace {
+
+using pipeline::BirthDetails;
+using pipeline::MatchResult;
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kBlank = "\r\n\r\n";
+
+constexpr std::string_view kAbout =
+    "Gunamela matches two horoscopes by the Ashta-Kuta guna milan of Vedic astrology. From each "
+    "person's date, time and place of birth it computes the sidereal Moon with its own lunar "
+    "theory and the Lahiri ayanamsa, finds the Moon sign (rashi) and birth star (nakshatra), and "
+    "scores the eight kutas - Varna, Vasya, Tara, Yoni, Graha Maitri, Gana, Rashi and Nadi - for "
+    "at most 36 points. The points describe traditional compatibility; they are a guide for "
+    "reflection and conversation, not a verdict on two people's future together.";
+
+// The colour of a kuta's two "belongs to" lines, in KutaKind order.
+constexpr std::array<Rgb, matching::kKutaCount> kKutaColors = {
+    colors::kNavy,   colors::kGreen,   colors::kMaroon, colors::kPurple,
+    colors::kMaroon, colors::kMagenta, colors::kBlue,   colors::kGrey};
+
+// A report is a fixed sequence of steps on the sink; Saved adds the site
+// lines and starts by clearing.
+class Writer {
+ public:
+  Writer(RichTextSink& sink, ReportEdition edition) : sink_(sink), saved_(edition == ReportEdition::Saved) {}
+
+  void ClearIfSaved() {
+    if (saved_) sink_.Clear();
+  }
+  void SiteLineIfSaved() {
+    if (saved_) sink_.Insert(SiteLine());
+  }
+  Writer& Bold(bool on) {
+    sink_.SetBold(on);
+    return *this;
+  }
+  Writer& Color(Rgb color) {
+    sink_.SetColor(color);
+    return *this;
+  }
+  Writer& Text(std::string_view text) {
+    sink_.Insert(text);
+    return *this;
+  }
+
+ private:
+  RichTextSink& sink_;
+  bool saved_;
+};
+
+void PersonBlock(Writer& w, const BirthDetails& d) {
+  w.Bold(false).Text("Name: " + d.Name).Text(kCrLf);
+  w.Text("Date of Birth: " + d.MonthText + " " + d.DayText + ", " + d.YearText).Text(kCrLf);
+  w.Text("Time of Birth: " + std::to_string(d.Hour) + ":" + std::to_string(d.Minute) + ":" +
+         std::to_string(d.Second))
+      .Text(kCrLf);
+  w.Text("Place of Birth: " + d.Place).Text(kBlank);
+  w.SiteLineIfSaved();
+}
+
+void GunaReport(Writer& w, const MatchResult& r) {
+  w.ClearIfSaved();
+  w.Bold(true).Text("Your Details:").Text(kCrLf);
+  PersonBlock(w, r.BoyDetails);
+  w.Bold(true).Text("Your Partner's Details:").Text(kCrLf);
+  PersonBlock(w, r.GirlDetails);
+  w.Bold(true).Color(colors::kBlue).Text(r.Summary).Text(kCrLf);
+  w.Bold(true).Color(colors::kBlue).Text(r.Verdict).Text(kBlank);
+  w.Bold(false);
+  w.SiteLineIfSaved();
+  for (std::size_t k = 0; k < r.Kutas.size(); ++k) {
+    const auto& kuta = r.Kutas[k];
+    const std::string name(matching::Name(kuta.Kuta));
+    w.Bold(true).Color(colors::kRed).Text("Guna: " + name + " Kuta").Text(kCrLf);
+    w.Bold(false).Color(colors::kRed).Text("Maximum Points: " + std::to_string(kuta.MaxPoints)).Text(kCrLf);
+    w.Color(colors::kRed).Text("Points Obtained: " + kuta.Points.value_or("")).Text(kCrLf);
+    w.Color(colors::kRed).Text("Area of Life: " + kuta.AreaOfLife).Text(kCrLf);
+    w.Color(kKutaColors[k]).Text(r.BoyDetails.Name + " belongs to " + kuta.BoyAttribute + " " + name).Text(kCrLf);
+    w.Color(kKutaColors[k]).Text(r.GirlDetails.Name + " belongs to " + kuta.GirlAttribute + " " + name).Text(kCrLf);
+    w.Bold(true).Color(colors::kTeal).Text("Significance Of " + name + " Kuta").Text(kCrLf);
+    w.Bold(false).Color(colors::kBlack).Text(kuta.Significance).Text(kBlank);
+    w.SiteLineIfSaved();
+  }
+  w.Bold(true).Color(colors::kRed).Text("About Gunamela v1.0").Text(kCrLf);
+  w.Bold(false).Text(AboutParagraph());
+}
+
+struct Row {
+  std::string_view label;
+  std::string_view value;
+};
+
+void InformationReport(Writer& w, std::string_view title, const std::string& name,
+                       std::initializer_list<Row> rows) {
+  w.ClearIfSaved();
+  w.Bold(true).Color(colors::kBlue).Text(title);
+  w.Bold(false).Color(colors::kBlack).Text(name).Text(kBlank);
+  w.SiteLineIfSaved();
+  for (const Row& row : rows) {
+    w.Bold(true).Color(colors::kBlue).Text(row.label);
+    w.Bold(false).Color(colors::kBlack).Text(row.value).Text(kBlank);
+    w.SiteLineIfSaved();
+  }
+  w.Bold(true).Color(colors::kBlue).Text("About Gunamela v1.0").Text(kCrLf);
+  w.Bold(false).Color(colors::kBlack).Text(AboutParagraph());
+}
+
+void RashiReport(Writer& w, const BirthDetails& person,
+                 const std::optional<reference::RashiInfo>& record) {
+  const reference::RashiInfo r = record.value_or(reference::RashiInfo{});
+  const std::string_view heading = record ? r.VedicName : kRashiHeading;
+  InformationReport(w, "Rashi Information of ", person.Name,
+                    {{"Vedic Name: ", heading},
+                     {"English Name: ", r.EnglishName},
+                     {"Rulling Planet: ", r.RullingPlanet},
+                     {"Symbol: ", r.Symbol},
+                     {"Inborn Nature: ", r.InbornNature},
+                     {"Sign Color: ", r.SignColor},
+                     {"Type of Sign: ", r.TypeOfSign},
+                     {"Gender: ", r.Gender},
+                     {"Best Period of Activity: ", r.BestPeriodOfActivity},
+                     {"Barren Fruitful: ", r.Barren},
+                     {"Sign Caste: ", r.SignCaste},
+                     {"Sign Position: ", r.SignPosition},
+                     {"Constituent Character: ", r.Constituent},
+                     {"Lucky Days: ", r.LuckyDays},
+                     {"Lucky Numbers: ", r.LuckyNumbers},
+                     {"Best Direction: ", r.BestDirection},
+                     {"Lucky Colors: ", r.LuckyColors},
+                     {"Lucky Gemstone: ", r.LuckyGemstone},
+                     {"Part Of The Body: ", r.PartOfTheBody},
+                     {"Physique: ", r.Physique},
+                     {"Looks: ", r.Looks},
+                     {"Nature: ", r.Nature},
+                     {"Career And Finance: ", r.CareerAndFinance},
+                     {"Love And Domestic Life: ", r.LoveAndDomesticLife},
+                     {"Health: ", r.Health},
+                     {"Compatible With: ", r.CompatibleWith},
+                     {"Not Compatible With: ", r.NotCompatibleWith}});
+}
+
+void NakshatraReport(Writer& w, const BirthDetails& person,
+                     const std::optional<reference::NakshatraInfo>& record) {
+  const reference::NakshatraInfo n = record.value_or(reference::NakshatraInfo{});
+  const std::string_view heading = record ? n.Nakshatra : kNakshatraHeading;
+  InformationReport(w, "Nakshatra Information of ", person.Name,
+                    {{"Nakshatra: ", heading},
+                     {"Rulling Deva: ", n.RullingDeva},
+                     {"Purpose Of The Deva: ", n.PurposeOfTheDeva},
+                     {"Rulling Planet: ", n.RullingPlanet},
+                     {"Animal Symbol: ", n.AnimalSymbol},
+                     {"Symbol: ", n.Symbol},
+                     {"Astronomical Name: ", n.AstronomicalName},
+                     {"Element: ", n.Element},
+                     {"Part Of Body: ", n.PartOfBody},
+                     {"Nature: ", n.Nature},
+                     {"Gender: ", n.Gender},
+                     {"Purpose In Life: ", n.PurposeInLife},
+                     {"Dosha", n.Dosha},
+                     {"Temperaments: ", n.Temperaments},
+                     {"Best Direction: ", n.BestDirection},
+                     {"Lucky Gemstone: ", n.LuckyGemstone},
+                     {"General And Physical Features: ", n.GeneralAndPhysicalFeatures},
+                     {"Positive Human Traits: ", n.PositiveHumanTraits},
+                     {"Negative Human Traits: ", n.NegativeHumanTraits},
+                     {"Best Career Options: ", n.BestCareerOptions},
+                     {"Domestic Life: ", n.DomesticLife},
+                     {"Health: ", n.Health}});
+}
+
+}  // namespace
+
+std::string SiteLine() { return "Report Generated By " + std::string(kSiteAddress) + "\r\n\r\n"; }
+
+std::string_view AboutParagraph() { return kAbout; }
+
+void BuildReport(ReportKind kind, ReportEdition edition, const MatchResult& result,
+                 RichTextSink& sink) {
+  // The screen edition exists for the guna report only.
+  if (edition == ReportEdition::Screen && kind != ReportKind::Guna) return;
+  Writer w(sink, edition);
+  switch (kind) {
+    case ReportKind::Guna:
+      GunaReport(w, result);
+      break;
+    case ReportKind::BoyRashi:
+      RashiReport(w, result.BoyDetails, result.BoyRashiInfo);
+      break;
+    case ReportKind::GirlRashi:
+      RashiReport(w, result.GirlDetails, result.GirlRashiInfo);
+      break;
+    case ReportKind::BoyNakshatra:
+      NakshatraReport(w, result.BoyDetails, result.BoyNakshatraInfo);
+      break;
+    case ReportKind::GirlNakshatra:
+      NakshatraReport(w, result.GirlDetails, result.GirlNakshatraInfo);
+      break;
+  }
+}
+
+}  // namespace gunamela::report

@@ -1,0 +1,79 @@
+#include "ui/rules.h"
+
+#include <array>
+#include <utility>
+
+namespace gunamela::ui {
+
+using pipeline::PanelField;
+using pipeline::Person;
+
+CalculationOutcome Calculate(app::Session& session, const pipeline::PanelTexts& boy,
+                             const pipeline::PanelTexts& girl) {
+  pipeline::MatchResult result;
+  if (session.ReadingOpened) {
+    session.ReadingOpened = false;
+    result = pipeline::MatchFromReading(session.StoredNames);
+  } else {
+    if (auto fault = pipeline::ValidateInputs(boy, girl)) return *std::move(fault);
+    result = pipeline::MatchFromPanels(boy, girl);
+  }
+  if (!result.IsComplete()) return IncompleteMatch{};
+  return result;
+}
+
+std::optional<LookupFault> CheckPlaceForLookup(std::string_view city, std::string_view state,
+                                               std::string_view country) {
+  if (city.empty()) return LookupFault{"Please Enter City", PanelField::City};
+  if (state.empty()) return LookupFault{"Please Enter State", PanelField::State};
+  if (country.empty()) return LookupFault{"Please Enter Country", PanelField::Country};
+  return std::nullopt;
+}
+
+std::string PlaceSearchText(std::string_view city, std::string_view state,
+                            std::string_view country) {
+  std::string text;
+  text.append(city).append(" ").append(state).append(" ").append(country);
+  text += " Latitude Longitude";
+  return text;
+}
+
+std::string MapSearchAddress(std::string_view search_text) {
+  static constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string address = "https://www.openstreetmap.org/search?query=";
+  for (const char c : search_text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
+                            byte == '_' || byte == '~';
+    if (unreserved) {
+      address += c;
+    } else {
+      address += '%';
+      address += kHex[byte >> 4];
+      address += kHex[byte & 0x0F];
+    }
+  }
+  return address;
+}
+
+DetailTexts DetailLabelTexts(const pipeline::BirthDetails& d, Person who) {
+  const bool boy = who == Person::Boy;
+  const std::string owner = boy ? "Your " : "Your Partner's ";
+  DetailTexts texts;
+  texts.Name = owner + "Name: " + d.Name;
+  texts.DateOfBirth = owner + "Date Of Birth: " + d.MonthText + " " + d.DayText + ", " + d.YearText;
+  texts.TimeOfBirth = owner + "Time Of Birth: " + std::to_string(d.Hour) + ":" +
+                      std::to_string(d.Minute) + ":" + std::to_string(d.Second);
+  texts.PlaceOfBirth = owner + "Place Of Birth: " + d.Place;
+  return texts;
+}
+
+int PageAfter(int page, Paging direction) { return direction == Paging::Back ? page - 1 : page + 1; }
+
+std::optional<report::ReportKind> ReportKindOfTab(int tab) {
+  if (tab < 1 || tab > 5) return std::nullopt;
+  return static_cast<report::ReportKind>(tab);
+}
+
+}  // namespace gunamela::ui

@@ -1,0 +1,79 @@
+// The decisions of the windows, kept out of their slots so that they can be
+// read and tested on their own: what the calculate command does, which page
+// a paging button shows, which report a tab has, the detail label texts,
+// the place lookup and when closing a window ends the program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "app/session.h"
+#include "pipeline/birth_details.h"
+#include "pipeline/match.h"
+#include "pipeline/validation.h"
+#include "report/report.h"
+
+namespace gunamela::ui {
+
+// ---- The calculate command --------------------------------------------
+
+// The match could not be scored: a saved reading named something outside
+// the tables. Shown as "Please Check The File."; nothing changes.
+struct IncompleteMatch {};
+
+using CalculationOutcome =
+    std::variant<pipeline::ValidationFault, IncompleteMatch, pipeline::MatchResult>;
+
+// An opened reading is scored without looking at the panels (and the flag
+// is cleared); otherwise the panels are validated and, when they pass,
+// matched. The caller shows a fault or stores the match.
+CalculationOutcome Calculate(app::Session& session, const pipeline::PanelTexts& boy,
+                             const pipeline::PanelTexts& girl);
+
+// ---- The place lookup ---------------------------------------------------
+
+struct LookupFault {
+  std::string_view Message;
+  pipeline::PanelField Field;
+};
+
+// The first of city, state and country that is exactly empty.
+std::optional<LookupFault> CheckPlaceForLookup(std::string_view city, std::string_view state,
+                                               std::string_view country);
+
+// city + " " + state + " " + country + " Latitude Longitude", untrimmed.
+std::string PlaceSearchText(std::string_view city, std::string_view state,
+                            std::string_view country);
+
+// A map search for the text; every byte but A-Z a-z 0-9 - . _ ~ is
+// percent-encoded.
+std::string MapSearchAddress(std::string_view search_text);
+
+// ---- The result window ---------------------------------------------------
+
+// The four detail labels of one person, as the birth details page shows them.
+struct DetailTexts {
+  std::string Name;
+  std::string DateOfBirth;
+  std::string TimeOfBirth;
+  std::string PlaceOfBirth;
+};
+DetailTexts DetailLabelTexts(const pipeline::BirthDetails& details, pipeline::Person who);
+
+enum class Paging { Back, Next };
+
+// The page a paging button on `page` (from 1) shows.
+int PageAfter(int page, Paging direction);
+
+// The report of a top tab (from 1); the about tab has none.
+std::optional<report::ReportKind> ReportKindOfTab(int tab);
+
+// ---- The program's end ---------------------------------------------------
+
+// Closing the input or the result window ends the program, unless the
+// window closes because the other one has just taken its place.
+constexpr bool ClosingEndsProgram(bool switching_windows) { return !switching_windows; }
+
+}  // namespace gunamela::ui
