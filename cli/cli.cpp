@@ -11,6 +11,9 @@
 #include "pipeline/match.h"
 #include "pipeline/validation.h"
 #include "report/reading_file.h"
+#include "report/report.h"
+#include "report/sinks.h"
+#include "reference/info.h"
 
 namespace gunamela::cli {
 
@@ -285,6 +288,114 @@ pipeline::PanelTexts DemoPanel(bool boy) {
   return PanelFromTexts(p).panel;
 }
 
+MatchResult MatchFromReadingPath(const std::string& path) {
+  if (!report::HasReadingFileName(path)) {
+    throw UsageError{std::string(report::kCheckTheFile) + " (" + path + ")"};
+  }
+  const auto names = report::ReadReadingFile(path);
+  if (!names) throw UsageError{std::string(report::kCheckTheFile) + " (" + path + ")"};
+  return pipeline::MatchFromReading(*names);
+}
+
+report::ReportKind ReportKindOf(const std::string& name) {
+  using report::ReportKind;
+  if (name == "guna") return ReportKind::Guna;
+  if (name == "boy-rashi") return ReportKind::BoyRashi;
+  if (name == "girl-rashi") return ReportKind::GirlRashi;
+  if (name == "boy-nakshatra") return ReportKind::BoyNakshatra;
+  return ReportKind::GirlNakshatra;
+}
+
+std::string RenderReport(const MatchResult& result, const std::string& kind_name,
+                         const std::string& edition_name, const std::string& format) {
+  const auto kind = ReportKindOf(kind_name);
+  const auto edition =
+      edition_name == "screen" ? report::ReportEdition::Screen : report::ReportEdition::Saved;
+  if (edition == report::ReportEdition::Screen && kind != report::ReportKind::Guna) {
+    throw UsageError{"the screen edition exists only for the guna report"};
+  }
+  if (format == "html") {
+    report::HtmlSink sink;
+    report::BuildReport(kind, edition, result, sink);
+    return sink.Document();
+  }
+  if (format == "rtf") {
+    report::RtfSink sink;
+    report::BuildReport(kind, edition, result, sink);
+    return sink.Document();
+  }
+  report::PlainTextSink sink;
+  report::BuildReport(kind, edition, result, sink);
+  return sink.Text();
+}
+
+using Field = std::pair<std::string_view, std::string_view>;
+
+std::vector<Field> RashiFields(const reference::RashiInfo& r) {
+  return {{"Vedic Name", r.VedicName},
+          {"English Name", r.EnglishName},
+          {"Rulling Planet", r.RullingPlanet},
+          {"Symbol", r.Symbol},
+          {"Inborn Nature", r.InbornNature},
+          {"Sign Color", r.SignColor},
+          {"Type Of Sign", r.TypeOfSign},
+          {"Gender", r.Gender},
+          {"Barren / Fruitful", r.Barren},
+          {"Sign Caste", r.SignCaste},
+          {"Sign Position", r.SignPosition},
+          {"Constituent Character", r.Constituent},
+          {"Part Of The Body", r.PartOfTheBody},
+          {"Physique", r.Physique},
+          {"Looks", r.Looks},
+          {"Nature", r.Nature},
+          {"Career And Finance", r.CareerAndFinance},
+          {"Love And Domestic", r.LoveAndDomesticLife},
+          {"Compatible With", r.CompatibleWith},
+          {"Not Compatible With", r.NotCompatibleWith},
+          {"Health", r.Health},
+          {"Lucky Days", r.LuckyDays},
+          {"Lucky Numbers", r.LuckyNumbers},
+          {"Best Direction", r.BestDirection},
+          {"Lucky Colors", r.LuckyColors},
+          {"Lucky Gemstone", r.LuckyGemstone},
+          {"Best Period Of Activity", r.BestPeriodOfActivity}};
+}
+
+std::vector<Field> NakshatraFields(const reference::NakshatraInfo& n) {
+  return {{"Nakshatra", n.Nakshatra},
+          {"Rulling Planet", n.RullingPlanet},
+          {"Animal Symbol", n.AnimalSymbol},
+          {"Symbol", n.Symbol},
+          {"Astronomical Name", n.AstronomicalName},
+          {"Name Of Rulling Deva/Demi God", n.RullingDeva},
+          {"Purpose Of The Deva", n.PurposeOfTheDeva},
+          {"Element / Tatthwa", n.Element},
+          {"Part Of Body", n.PartOfBody},
+          {"Nature Of Nakshatra", n.Nature},
+          {"Gender", n.Gender},
+          {"Purpose In Life", n.PurposeInLife},
+          {"Dosha", n.Dosha},
+          {"Temperaments", n.Temperaments},
+          {"Best Direction", n.BestDirection},
+          {"Lucky Gemstone", n.LuckyGemstone},
+          {"General And Physical Features", n.GeneralAndPhysicalFeatures},
+          {"Positive Human Traits", n.PositiveHumanTraits},
+          {"Negative Human Traits", n.NegativeHumanTraits},
+          {"Best Career Options", n.BestCareerOptions},
+          {"Domestic Life", n.DomesticLife},
+          {"Health", n.Health}};
+}
+
+void PrintFields(std::ostream& out, const std::vector<Field>& fields, bool as_json) {
+  if (as_json) {
+    json j = json::object();
+    for (const auto& [label, value] : fields) j[std::string(label)] = std::string(value);
+    out << j.dump(2) << "\n";
+    return;
+  }
+  for (const auto& [label, value] : fields) out << label << ": " << value << "\n";
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -330,6 +441,34 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   open->add_option("file", reading_path, "The reading file")->required();
   open->add_flag("--json", as_json, "Write JSON");
 
+  // report
+  std::string report_kind = "guna", report_edition = "saved", report_format = "text", output,
+              report_input, report_reading;
+  auto* report_command = app.add_subcommand("report", "Write a report of a match");
+  auto* report_input_option =
+      report_command->add_option("--input", report_input, "A couple file (JSON)");
+  auto* report_reading_option =
+      report_command->add_option("--reading", report_reading, "A saved reading (.kun)");
+  report_input_option->excludes(report_reading_option);
+  report_command
+      ->add_option("--kind", report_kind, "guna, boy-rashi, girl-rashi, boy-nakshatra or girl-nakshatra")
+      ->check(CLI::IsMember({"guna", "boy-rashi", "girl-rashi", "boy-nakshatra", "girl-nakshatra"}));
+  report_command->add_option("--edition", report_edition, "screen or saved")
+      ->check(CLI::IsMember({"screen", "saved"}));
+  report_command->add_option("--format", report_format, "text, html or rtf")
+      ->check(CLI::IsMember({"text", "html", "rtf"}));
+  report_command->add_option("--output", output, "Write to this file instead of the screen");
+
+  // info
+  std::string info_family, info_name;
+  auto* info = app.add_subcommand("info", "Print the reference record of a sign or nakshatra");
+  info->add_option("family", info_family, "rashi or nakshatra")
+      ->required()
+      ->check(CLI::IsMember({"rashi", "nakshatra"}));
+  info->add_option("name", info_name, "The sign or nakshatra name, exactly as in the tables")
+      ->required();
+  info->add_flag("--json", as_json, "Write JSON");
+
   // demo
   auto* demo = app.add_subcommand("demo", "Match a sample couple");
   demo->add_flag("--json", as_json, "Write JSON");
@@ -346,6 +485,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
   try {
     if (chart->parsed()) {
+      // Nothing in a chart depends on the latitude; it is optional here.
+      if (chart_person.latitude.empty()) chart_person.latitude = "0:00N";
       const PanelTexts panel = PanelOrThrow(chart_person, "chart");
       if (auto fault = pipeline::ValidateChartFields(panel, pipeline::Person::Boy)) {
         throw UsageError{FaultLine(*fault)};
@@ -386,12 +527,33 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       }
       Emit(out, result, as_json);
     } else if (open->parsed()) {
-      if (!report::HasReadingFileName(reading_path)) {
-        throw UsageError{std::string(report::kCheckTheFile) + " (" + reading_path + ")"};
+      Emit(out, MatchFromReadingPath(reading_path), as_json);
+    } else if (report_command->parsed()) {
+      if (report_input.empty() == report_reading.empty()) {
+        throw UsageError{"report needs either --input or --reading"};
       }
-      const auto names = report::ReadReadingFile(reading_path);
-      if (!names) throw UsageError{std::string(report::kCheckTheFile) + " (" + reading_path + ")"};
-      Emit(out, pipeline::MatchFromReading(*names), as_json);
+      const MatchResult result = report_input.empty() ? MatchFromReadingPath(report_reading)
+                                                      : MatchFromCoupleJson(report_input);
+      RefuseIncomplete(result);
+      const std::string document = RenderReport(result, report_kind, report_edition, report_format);
+      if (output.empty()) {
+        out << document;
+      } else {
+        const auto written = report::WriteFileAtomically(output, document);
+        if (!written.ok) throw UsageError{"cannot write " + output + ": " + written.error};
+      }
+    } else if (info->parsed()) {
+      if (info_family == "rashi") {
+        const auto record = reference::RashiInfoOf(info_name);
+        if (!record) throw UsageError{"no rashi is named \"" + info_name + "\" (Aries .. Pisces)"};
+        PrintFields(out, RashiFields(*record), as_json);
+      } else {
+        const auto record = reference::NakshatraInfoOf(info_name);
+        if (!record) {
+          throw UsageError{"no nakshatra is named \"" + info_name + "\" (Ashwini .. Revati)"};
+        }
+        PrintFields(out, NakshatraFields(*record), as_json);
+      }
     } else if (demo->parsed()) {
       Emit(out, pipeline::MatchFromPanels(DemoPanel(true), DemoPanel(false)), as_json);
     }

@@ -1,1 +1,231 @@
+// The command line end to end, in process: output, exit codes and the one
+// line on stderr for each kind of bad input.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/cli.h"
+
+namespace gunamela::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct Run {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Run Cli(std::vector<std::string> args) {
+  args.insert(args.begin(), "gunamela-cli");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int code = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {code, out.str(), err.str()};
+}
+
+void ExpectOneLineError(const Run& run, std::string_view contains) {
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find(contains), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("gunamela-cli-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Write(const std::string& name, const std::string& content) {
+    const auto path = (dir_ / name).string();
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+  static json Person(const char* name, const char* date, const char* time, const char* lat,
+                     const char* lon, const char* zone) {
+    return {{"name", name}, {"date", date},   {"time", time},     {"latitude", lat},
+            {"longitude", lon}, {"zone", zone}, {"dst", false},   {"city", "City"},
+            {"state", "State"}, {"country", "Country"}};
+  }
+  std::string Couple(json boy, json girl) {
+    return Write("couple.json", json{{"boy", boy}, {"girl", girl}}.dump());
+  }
+  fs::path dir_;
+};
+
+TEST_F(CliTest, ChartJsonOfTheWorkedExample) {
+  const auto run = Cli({"chart", "--date", "1985-08-15", "--time", "10:30", "--longitude", "77:13E",
+                        "--zone", "5:30", "--latitude", "28:39N", "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto j = json::parse(run.out);
+  EXPECT_EQ(j["rashi"], "Cancer (Kataka)");
+  EXPECT_EQ(j["moon_position"], "13\xC2\xB0 7' 42\" Can");
+  EXPECT_EQ(j["nakshatra"], "Pushya");
+  EXPECT_EQ(j["sign_index"], 3);
+  EXPECT_EQ(j["nakshatra_index"], 7);
+  EXPECT_EQ(j["julian_day"], 2446293.0);
+  EXPECT_EQ(j["universal_time"], 5.0);
+  EXPECT_NEAR(j["T"].get<double>(), -0.1437999087383, 1e-13);
+  EXPECT_NEAR(j["tropical_longitude"].get<double>(), 126.7814287, 1e-7);
+  EXPECT_NEAR(j["ayanamsa"].get<double>(), -23.6530731, 1e-7);
+  EXPECT_NEAR(j["sidereal_longitude"].get<double>(), 103.1283556, 1e-7);
+
+  const auto dst = Cli({"chart", "--date", "1985-08-15", "--time", "10:30", "--longitude", "77:13E",
+                        "--zone", "5:30", "--dst", "--json"});
+  EXPECT_EQ(json::parse(dst.out)["moon_position"], "12\xC2\xB0 33' 46\" Can");
+}
+
+TEST_F(CliTest, ChartRefusesBadInput) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--date", "1985-13-15"}, "month"},
+      {{"--date", "1900-01-01"}, "1901 and 2050"},
+      {{"--date", "2001-02-29"}, "Please Enter Your Correct Date Or Month!"},
+      {{"--time", "25:00"}, "hour"},
+      {{"--longitude", "77:13X"}, "longitude must look like"},
+      {{"--longitude", "181:00E"}, "Please Enter Degree in Longitude From 0 To 180"},
+      {{"--zone", "15:00"}, "Hour Of Time Zone From 0 To 14"},
+      {{"--zone", "530"}, "zone must look like"},
+  };
+  for (const auto& [changes, message] : cases) {
+    std::vector<std::string> args = {"chart", "--date", "1985-08-15", "--time", "10:30",
+                                     "--longitude", "77:13E", "--zone", "5:30"};
+    for (std::size_t i = 0; i < changes.size(); i += 2) {
+      const auto at = std::find(args.begin(), args.end(), changes[i]);
+      *(at + 1) = changes[i + 1];
+    }
+    ExpectOneLineError(Cli(args), message);
+  }
+  ExpectOneLineError(Cli({"chart", "--date", "1985-08-15"}), "required");
+  ExpectOneLineError(Cli({"nonsense"}), "");
+}
+
+TEST_F(CliTest, MatchFromNames) {
+  auto run = Cli({"match", "--boy-sign", "Sagittarius", "--girl-sign", "Taurus", "--boy-nakshatra",
+                  "Moola", "--girl-nakshatra", "Rohini", "--boy-moon", "20\xC2\xB0 1' 1\" Sag", "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  auto j = json::parse(run.out);
+  ASSERT_EQ(j["kutas"].size(), 8u);
+  EXPECT_EQ(j["kutas"][1]["kuta"], "Vasya");
+  EXPECT_EQ(j["kutas"][1]["boy"], "Chatushpada");
+  EXPECT_EQ(j["kutas"][1]["points"], "2");
+  EXPECT_EQ(j["kutas"][4]["kuta"], "Maitri");
+  EXPECT_EQ(j["kutas"][7]["max_points"], 8);
+  EXPECT_EQ(j["kutas"][7]["area"], "Health");
+  EXPECT_FALSE(j.contains("boy_chart"));
+  double sum = 0;
+  for (const auto& k : j["kutas"]) sum += std::stod(k["points"].get<std::string>());
+  EXPECT_EQ(j["total_points"].get<double>(), sum);
+
+  run = Cli({"match", "--boy-sign", "Leo", "--girl-sign", "Leo", "--boy-nakshatra", "Magha",
+             "--girl-nakshatra", "Magha"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("Rashi   Leo"), std::string::npos) << run.out;
+
+  ExpectOneLineError(Cli({"match", "--boy-sign", "Ophiuchus", "--girl-sign", "Leo", "--boy-nakshatra",
+                          "Magha", "--girl-nakshatra", "Abhijit"}),
+                     "not a sign or nakshatra name of the tables: \"Ophiuchus\", \"Abhijit\"");
+  ExpectOneLineError(Cli({"match", "--boy-sign", "Leo"}), "match needs --input");
+}
+
+TEST_F(CliTest, MatchFromACoupleFileIsValidatedLikeTheWindow) {
+  const auto boy = Person("Arjun", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30");
+  const auto girl = Person("Meera", "1988-03-03", "07:05:09", "19:04N", "72:52E", "-5:-30");
+  auto run = Cli({"match", "--input", Couple(boy, girl), "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto j = json::parse(run.out);
+  EXPECT_EQ(j["total"], "27");
+  EXPECT_EQ(j["verdict"], "This is a Very Good Match");
+  EXPECT_EQ(j["boy_chart"]["nakshatra"], "Pushya");
+  EXPECT_EQ(j["girl_chart"]["rashi"], "Leo (Simha)");
+
+  auto nameless = boy;
+  nameless["name"] = "";
+  ExpectOneLineError(Cli({"match", "--input", Couple(nameless, girl)}), "Please Enter Your Name (txtMName)");
+  auto no_direction = girl;
+  no_direction["longitude"] = "";
+  ExpectOneLineError(Cli({"match", "--input", Couple(boy, no_direction)}),
+                     "Please Enter Degree in Longitude (txtFLoD)");
+  auto bad_date = girl;
+  bad_date["date"] = "1988-04-31";
+  ExpectOneLineError(Cli({"match", "--input", Couple(boy, bad_date)}),
+                     "Please Enter Your Partner's Correct Date Or Month !");
+  auto wrong_type = boy;
+  wrong_type["dst"] = "yes";
+  ExpectOneLineError(Cli({"match", "--input", Couple(wrong_type, girl)}), "boy.dst");
+  ExpectOneLineError(Cli({"match", "--input", Write("broken.json", "{\"boy\": ")}), "not valid JSON");
+  ExpectOneLineError(Cli({"match", "--input", Write("array.json", "[1,2]")}), "\"boy\" and \"girl\"");
+  ExpectOneLineError(Cli({"match", "--input", (dir_ / "missing.json").string()}), "cannot read");
+}
+
+TEST_F(CliTest, SaveThenOpenGivesTheSameMatch) {
+  const auto couple = Couple(Person("A", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30"),
+                             Person("B", "1988-03-03", "07:05", "19:04N", "72:52E", "5:30"));
+  const auto saved = (dir_ / "match.kun").string();
+  const auto first = Cli({"match", "--input", couple, "--json", "--save", saved});
+  ASSERT_EQ(first.code, 0) << first.err;
+  const auto reopened = Cli({"open", saved, "--json"});
+  ASSERT_EQ(reopened.code, 0) << reopened.err;
+  const auto a = json::parse(first.out), b = json::parse(reopened.out);
+  EXPECT_EQ(a["kutas"], b["kutas"]);
+  EXPECT_EQ(a["total"], b["total"]);
+  EXPECT_FALSE(b.contains("boy_chart"));
+
+  fs::copy_file(saved, dir_ / "match.KUN");
+  ExpectOneLineError(Cli({"open", (dir_ / "match.KUN").string()}), "Please Check The File.");
+  ExpectOneLineError(Cli({"open", Write("junk.kun", "junk\r\n")}), "Please Check The File.");
+  ExpectOneLineError(Cli({"match", "--input", couple, "--save", (dir_ / "x.txt").string()}), "end in \"kun\"");
+  ExpectOneLineError(Cli({"match", "--input", couple, "--save", (dir_ / "no/such/dir.kun").string()}),
+                     "cannot save");
+}
+
+TEST_F(CliTest, ReportsInEveryKindAndFormat) {
+  const auto couple = Couple(Person("Arjun", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30"),
+                             Person("Meera", "1988-03-03", "07:05", "19:04N", "72:52E", "5:30"));
+  for (const char* kind : {"guna", "boy-rashi", "girl-rashi", "boy-nakshatra", "girl-nakshatra"}) {
+    for (const char* format : {"text", "html", "rtf"}) {
+      const auto run = Cli({"report", "--input", couple, "--kind", kind, "--format", format});
+      ASSERT_EQ(run.code, 0) << kind << format << run.err;
+      EXPECT_NE(run.out.find("gunamela.org"), std::string::npos) << kind << format;
+    }
+  }
+  const auto screen = Cli({"report", "--input", couple, "--edition", "screen"});
+  EXPECT_EQ(screen.out.rfind("Your Details:\r\nName: Arjun\r\n", 0), 0u);
+  EXPECT_EQ(screen.out.find("Report Generated By"), std::string::npos);
+
+  const auto out_path = (dir_ / "report.rtf").string();
+  ASSERT_EQ(Cli({"report", "--input", couple, "--format", "rtf", "--output", out_path}).code, 0);
+  std::ifstream in(out_path);
+  std::string head(5, '\0');
+  in.read(head.data(), 5);
+  EXPECT_EQ(head, "{\\rtf");
+
+  ExpectOneLineError(Cli({"report", "--input", couple, "--kind", "boy-rashi", "--edition", "screen"}),
+                     "screen edition exists only for the guna report");
+  ExpectOneLineError(Cli({"report", "--input", couple, "--kind", "moon"}), "kind");
+  ExpectOneLineError(Cli({"report"}), "either --input or --reading");
+}
+
+TEST_F(CliTest, InfoPrintsOneRecord) {
+  auto run = Cli({"info", "rashi", "Capricorn"});
+  ASSERT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("Symbol: The Crocodile\n"), std::string::npos);
+  run = Cli({"info", "nakshatra", "Krittika", "--json"});
+  ASSERT_EQ(run.code, 0);
+  const auto j = json::parse(run.out);
+  EXPECT_EQ(j["Name Of Rulling Deva/Demi God"], "Agni");
+  EXPECT_EQ(j["Element / Tatthwa"], "Prithvi (Earth)");
+  ExpectOneLineError(Cli({"info", "nakshatra", "Abhijit"}), "no nakshatra is named \"Abhijit\"");
+  ExpectOneLineError(Cli({"info", "rashi", "capricorn"}), "no rashi is named");
+}
+
+}  // namespace
+}  // namespace gunamela::cli
