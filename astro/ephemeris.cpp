@@ -75,7 +75,7 @@ struct Arguments {
 // The argument is built as the sum of the multiples in table order
 // (D first, then M, M', F), each multiple a product with the radian value;
 // terms with a zero multiple leave that element out.
-double Argument(const Term& term, const Arguments& a) {
+[[gnu::always_inline]] inline double Argument(const Term& term, const Arguments& a) {
   double x = 0.0;
   bool first = true;
   auto add = [&](int k, double v) {
@@ -91,9 +91,12 @@ double Argument(const Term& term, const Arguments& a) {
   return x;
 }
 
+// Unrolled over the constant table, so each term's multiples and signs are
+// folded into straight-line code; the arithmetic is unchanged.
 template <std::size_t N>
-double GroupSum(const std::array<Term, N>& group, const Arguments& a) {
+[[gnu::always_inline]] inline double GroupSum(const std::array<Term, N>& group, const Arguments& a) {
   double sum = 0.0;
+#pragma GCC unroll 8
   for (const Term& term : group) {
     double value = std::abs(term.coefficient) * std::sin(Argument(term, a));
     if (term.eccentric) value *= a.e;
