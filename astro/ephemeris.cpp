@@ -140,11 +140,12 @@ TimeArguments ComputeTimeArguments(const ChartInput& in) {
   t.ZoneOffset = in.ZoneHours + in.ZoneMinutes / 60.0;
   t.Longitude = in.LongitudeDegrees + in.LongitudeMinutes / 60.0;
   if (in.East) t.Longitude = -t.Longitude;
-  if (in.DaylightSaving) {
-    t.ZoneOffset = t.Longitude < 0 ? t.ZoneOffset + 1.0 : t.ZoneOffset - 1.0;
-  }
+  // Without a known direction, a place east of Greenwich (negative
+  // longitude here) is taken to keep clocks ahead of it, and longitude 0 behind.
+  const bool zone_east = in.ZoneEast.value_or(t.Longitude < 0);
+  if (in.DaylightSaving) t.ZoneOffset = zone_east ? t.ZoneOffset + 1.0 : t.ZoneOffset - 1.0;
   t.JulianDay = JulianDayNumber(in.Month, in.Day, in.Year);
-  t.UniversalTime = t.Longitude < 0 ? t.LocalTime - t.ZoneOffset : t.LocalTime + t.ZoneOffset;
+  t.UniversalTime = zone_east ? t.LocalTime - t.ZoneOffset : t.LocalTime + t.ZoneOffset;
   t.T = ((t.JulianDay - 2451545.0) + t.UniversalTime / 24.0 - 0.5) / 36525.0;
   return t;
 }

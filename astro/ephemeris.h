@@ -3,6 +3,7 @@
 // Lahiri ayanamsa, and the sign, position text and birth star that follow.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace gunamela::astro {
@@ -11,8 +12,9 @@ namespace gunamela::astro {
 inline constexpr double kDegToRad = 0.0174532925199433;
 
 // The numbers of one birth moment and place as entered. Zone hours and
-// minutes are magnitudes: the zone's direction follows the longitude's
-// hemisphere. Latitude is carried but nothing depends on it.
+// minutes are magnitudes. The zone's direction is `ZoneEast` when it is known
+// (from the atlas, or the time-zone picker's sign); otherwise it follows the
+// longitude's hemisphere. Latitude is carried but nothing depends on it.
 struct ChartInput {
   int Year = 0;
   int Month = 0;  // 1..12
@@ -28,6 +30,7 @@ struct ChartInput {
   bool DaylightSaving = false;
   bool East = false;
   bool South = false;
+  std::optional<bool> ZoneEast;  // clocks ahead of Greenwich
 };
 
 // The time arguments of one chart, in the order they are derived.

@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "atlas/atlas.h"
+
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iomanip>
@@ -55,6 +57,74 @@ void ParseAngle(const std::string& text, char positive, char negative, std::stri
   is_negative = hemisphere == negative;
 }
 
+// Fills the panel's place, coordinates and directions from the atlas, where
+// they are not given already.
+void ResolvePlace(const std::string& full_name, PanelTexts& panel) {
+  const auto places = atlas::FindPlacesByFullName(full_name);
+  if (places.empty()) throw UsageError{"place not found in the atlas: \"" + full_name + "\""};
+  const atlas::Place& place = places.front();
+  if (panel.LatitudeDegrees.empty() && panel.LatitudeMinutes.empty()) {
+    const auto lat = atlas::AngleFieldsOf(place.latitude);
+    panel.LatitudeDegrees = std::to_string(lat.degrees);
+    panel.LatitudeMinutes = std::to_string(lat.minutes);
+    panel.North = lat.positive;
+    panel.South = !lat.positive;
+  }
+  if (panel.LongitudeDegrees.empty() && panel.LongitudeMinutes.empty()) {
+    const auto lon = atlas::AngleFieldsOf(place.longitude);
+    panel.LongitudeDegrees = std::to_string(lon.degrees);
+    panel.LongitudeMinutes = std::to_string(lon.minutes);
+    panel.East = lon.positive;
+    panel.West = !lon.positive;
+  }
+  if (panel.City.empty()) panel.City = place.name;
+  if (panel.State.empty()) panel.State = place.state;
+  if (panel.Country.empty()) panel.Country = place.country;
+  panel.ZoneAbbreviation.clear();
+}
+
+std::string ReadingText(const atlas::ZoneReading& reading, const pipeline::PanelTexts& panel) {
+  const int local = panel.HourIndex * 60 + panel.MinuteIndex;
+  int ut = local - reading.offset_minutes;
+  auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  const int in_day = ((ut % 1440) + 1440) % 1440;
+  return "UT " + two(in_day / 60) + ":" + two(in_day % 60) + " with " + reading.abbreviation + " " +
+         atlas::OffsetText(reading.offset_minutes);
+}
+
+// The zone fields from the place's time zone at the birth date and time.
+void ResolveZone(const PersonTexts& p, PanelTexts& panel, PanelOrError& result) {
+  if (p.place.empty()) throw UsageError{"zone \"auto\" needs a place"};
+  if (p.date.empty() || p.time.empty()) throw UsageError{"zone \"auto\" needs the date and the time"};
+  const auto places = atlas::FindPlacesByFullName(p.place);
+  const auto zone = atlas::ZoneAt(places.front().zone, pipeline::kFirstYear + panel.YearIndex,
+                                  panel.MonthIndex + 1, panel.DayIndex + 1, panel.HourIndex,
+                                  panel.MinuteIndex);
+  if (!zone.zone) throw UsageError{"cannot find the time zone of " + p.place + ": " + zone.error};
+  const atlas::ZoneAtBirth& at = *zone.zone;
+  const atlas::ZoneReading* reading = &at.before;
+  if (at.kind != atlas::LocalTimeKind::Unique) {
+    if (p.resolve == "later") {
+      reading = &at.after;
+    } else if (p.resolve != "earlier") {
+      const bool skipped = at.kind == atlas::LocalTimeKind::Skipped;
+      throw UsageError{p.date + " " + p.time + " in " + at.zone +
+                       (skipped ? " did not happen (clocks went forward)"
+                                : " happened twice (clocks went back)") +
+                       ": it reads as " + ReadingText(at.before, panel) + " (earlier) or " +
+                       ReadingText(at.after, panel) + " (later); choose with --resolve earlier|later"};
+    }
+  }
+  const auto fields = atlas::FieldsFor(*reading);
+  panel.ZoneHour = std::to_string(fields.hours);
+  panel.ZoneMinute = std::to_string(fields.minutes);
+  panel.DaylightSaving = fields.daylight_saving;
+  panel.ZoneEast = fields.east;
+  panel.ZoneAbbreviation = reading->abbreviation;
+  result.zone_name = at.zone;
+  result.utc_offset_minutes = reading->offset_minutes;
+}
+
 }  // namespace
 
 PanelOrError PanelFromTexts(const PersonTexts& p) {
@@ -103,12 +173,23 @@ PanelOrError PanelFromTexts(const PersonTexts& p) {
                panel.South, "the latitude");
     ParseAngle(p.longitude, 'E', 'W', panel.LongitudeDegrees, panel.LongitudeMinutes, panel.East,
                panel.West, "the longitude");
-    if (!p.zone.empty()) {
+    if (!p.place.empty()) ResolvePlace(p.place, panel);
+    if (p.zone == "auto") {
+      ResolveZone(p, panel, result);
+    } else if (!p.zone.empty()) {
       const auto colon = p.zone.find(':');
       if (colon == std::string::npos) {
-        throw UsageError{"zone must look like HH:MM, not \"" + p.zone + "\""};
+        throw UsageError{"zone must look like HH:MM, +HH:MM, -HH:MM or auto, not \"" + p.zone + "\""};
       }
-      panel.ZoneHour = p.zone.substr(0, colon);
+      std::string hours = p.zone.substr(0, colon);
+      if (!hours.empty() && (hours[0] == '+' || hours[0] == '-')) {
+        panel.ZoneEast = hours[0] == '+';
+        hours.erase(0, 1);
+        if (!AllDigits(hours) || !AllDigits(p.zone.substr(colon + 1))) {
+          throw UsageError{"zone must look like +HH:MM or -HH:MM, not \"" + p.zone + "\""};
+        }
+      }
+      panel.ZoneHour = hours;
       panel.ZoneMinute = p.zone.substr(colon + 1);
     }
   } catch (const UsageError& e) {
@@ -225,6 +306,8 @@ PersonTexts PersonFromJson(const json& j, std::string_view who) {
   text("city", p.city);
   text("state", p.state);
   text("country", p.country);
+  text("place", p.place);
+  text("resolve", p.resolve);
   if (j.contains("dst") && !j["dst"].is_null()) {
     if (!j["dst"].is_boolean()) throw UsageError{"\"" + std::string(who) + ".dst\" must be true or false"};
     p.dst = j["dst"].get<bool>();
@@ -232,15 +315,30 @@ PersonTexts PersonFromJson(const json& j, std::string_view who) {
   return p;
 }
 
-PanelTexts PanelOrThrow(const PersonTexts& person, std::string_view who) {
+PanelOrError PanelOrThrow(const PersonTexts& person, std::string_view who) {
   auto result = PanelFromTexts(person);
   if (!result.error.empty()) throw UsageError{std::string(who) + ": " + result.error};
-  return result.panel;
+  return result;
 }
+
+// A chart's JSON, with the zone the atlas found when it found one.
+json ChartJsonWithZone(const astro::MoonChart& chart, const PanelOrError& person) {
+  json j = ChartJson(chart);
+  if (person.utc_offset_minutes) {
+    j["utc_offset"] = *person.utc_offset_minutes / 60.0;
+    j["zone_name"] = person.zone_name;
+  }
+  return j;
+}
+
+struct CoupleMatch {
+  MatchResult result;
+  PanelOrError boy, girl;
+};
 
 // Both persons' panels from a couple file, validated as the input window
 // validates them.
-MatchResult MatchFromCoupleJson(const std::string& path) {
+CoupleMatch MatchFromCoupleJson(const std::string& path, const std::string& default_resolve) {
   json doc;
   try {
     doc = json::parse(ReadTextFile(path));
@@ -250,10 +348,17 @@ MatchResult MatchFromCoupleJson(const std::string& path) {
   if (!doc.is_object() || !doc.contains("boy") || !doc.contains("girl")) {
     throw UsageError{path + " must hold an object with \"boy\" and \"girl\""};
   }
-  const PanelTexts boy = PanelOrThrow(PersonFromJson(doc["boy"], "boy"), "boy");
-  const PanelTexts girl = PanelOrThrow(PersonFromJson(doc["girl"], "girl"), "girl");
-  if (auto fault = pipeline::ValidateInputs(boy, girl)) throw UsageError{FaultLine(*fault)};
-  return pipeline::MatchFromPanels(boy, girl);
+  auto person = [&](const char* who) {
+    PersonTexts texts = PersonFromJson(doc[who], who);
+    if (texts.resolve.empty()) texts.resolve = default_resolve;
+    return PanelOrThrow(texts, who);
+  };
+  CoupleMatch couple{{}, person("boy"), person("girl")};
+  if (auto fault = pipeline::ValidateInputs(couple.boy.panel, couple.girl.panel)) {
+    throw UsageError{FaultLine(*fault)};
+  }
+  couple.result = pipeline::MatchFromPanels(couple.boy.panel, couple.girl.panel);
+  return couple;
 }
 
 void RefuseIncomplete(const MatchResult& result) {
@@ -270,9 +375,15 @@ void RefuseIncomplete(const MatchResult& result) {
   throw UsageError{"not a sign or nakshatra name of the tables: " + names};
 }
 
-void Emit(std::ostream& out, const MatchResult& result, bool as_json) {
+void Emit(std::ostream& out, const MatchResult& result, bool as_json,
+          const CoupleMatch* couple = nullptr) {
   if (as_json) {
-    out << MatchJson(result).dump(2) << "\n";
+    json j = MatchJson(result);
+    if (couple && result.BoyMoon && result.GirlMoon) {
+      j["boy_chart"] = ChartJsonWithZone(*result.BoyMoon, couple->boy);
+      j["girl_chart"] = ChartJsonWithZone(*result.GirlMoon, couple->girl);
+    }
+    out << j.dump(2) << "\n";
   } else {
     PrintMatch(out, result);
   }
@@ -280,11 +391,15 @@ void Emit(std::ostream& out, const MatchResult& result, bool as_json) {
 
 pipeline::PanelTexts DemoPanel(bool boy) {
   PersonTexts p;
-  if (boy) {
-    p = {"Arjun", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30", "New Delhi", "Delhi", "India"};
-  } else {
-    p = {"Meera", "1988-03-03", "07:05", "19:04N", "72:52E", "5:30", "Mumbai", "Maharashtra", "India"};
-  }
+  p.name = boy ? "Arjun" : "Meera";
+  p.date = boy ? "1985-08-15" : "1988-03-03";
+  p.time = boy ? "10:30" : "07:05";
+  p.latitude = boy ? "28:39N" : "19:04N";
+  p.longitude = boy ? "77:13E" : "72:52E";
+  p.zone = "5:30";
+  p.city = boy ? "New Delhi" : "Mumbai";
+  p.state = boy ? "Delhi" : "Maharashtra";
+  p.country = "India";
   return PanelFromTexts(p).panel;
 }
 
@@ -410,8 +525,15 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   auto* chart = app.add_subcommand("chart", "One person's sidereal Moon, rashi and nakshatra");
   chart->add_option("--date", chart_person.date, "Birth date, YYYY-MM-DD")->required();
   chart->add_option("--time", chart_person.time, "Clock time of birth, HH:MM[:SS]")->required();
-  chart->add_option("--longitude", chart_person.longitude, "DDD:MM followed by E or W")->required();
-  chart->add_option("--zone", chart_person.zone, "Time-zone offset, HH:MM")->required();
+  chart->add_option("--longitude", chart_person.longitude, "DDD:MM followed by E or W");
+  chart->add_option("--zone", chart_person.zone,
+                    "Time-zone offset: HH:MM, +HH:MM (ahead of Greenwich), -HH:MM, or auto")
+      ->required();
+  chart->add_option("--place", chart_person.place,
+                    "Birth place from the atlas, \"City, State, Country\"");
+  std::string resolve;
+  chart->add_option("--resolve", resolve, "earlier or later: the reading of a skipped or repeated local time")
+      ->check(CLI::IsMember({"earlier", "later"}));
   chart->add_option("--latitude", chart_person.latitude, "DD:MM followed by N or S");
   chart->add_flag("--dst", chart_person.dst, "Daylight saving was in force");
   chart->add_flag("--json", as_json, "Write JSON");
@@ -431,6 +553,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   match->add_option("--save", save, "Save the reading to this .kun file (with --input)")
       ->needs(input_option);
   match->add_flag("--json", as_json, "Write JSON");
+  match->add_option("--resolve", resolve, "earlier or later, for both persons unless their file says")
+      ->check(CLI::IsMember({"earlier", "later"}));
   for (auto* name_option : {"--boy-sign", "--girl-sign", "--boy-nakshatra", "--girl-nakshatra"}) {
     match->get_option(name_option)->excludes(input_option);
   }
@@ -469,6 +593,12 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       ->required();
   info->add_flag("--json", as_json, "Write JSON");
 
+  // atlas
+  std::string atlas_query;
+  auto* atlas_command = app.add_subcommand("atlas", "Find places in the offline atlas");
+  atlas_command->add_option("query", atlas_query, "The start of a city's name")->required();
+  atlas_command->add_flag("--json", as_json, "Write JSON");
+
   // demo
   auto* demo = app.add_subcommand("demo", "Match a sample couple");
   demo->add_flag("--json", as_json, "Write JSON");
@@ -486,22 +616,31 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   try {
     if (chart->parsed()) {
       // Nothing in a chart depends on the latitude; it is optional here.
-      if (chart_person.latitude.empty()) chart_person.latitude = "0:00N";
-      const PanelTexts panel = PanelOrThrow(chart_person, "chart");
-      if (auto fault = pipeline::ValidateChartFields(panel, pipeline::Person::Boy)) {
+      if (chart_person.latitude.empty() && chart_person.place.empty()) {
+        chart_person.latitude = "0:00N";
+      }
+      if (chart_person.longitude.empty() && chart_person.place.empty()) {
+        throw UsageError{"chart needs --longitude or --place"};
+      }
+      chart_person.resolve = resolve;
+      const PanelOrError person = PanelOrThrow(chart_person, "chart");
+      if (auto fault = pipeline::ValidateChartFields(person.panel, pipeline::Person::Boy)) {
         throw UsageError{FaultLine(*fault)};
       }
-      const auto details = pipeline::ReadBirthDetails(panel);
+      const auto details = pipeline::ReadBirthDetails(person.panel);
       const auto moon = astro::ComputeMoonChart(pipeline::ChartInputOf(details));
       if (as_json) {
-        out << ChartJson(moon).dump(2) << "\n";
+        out << ChartJsonWithZone(moon, person).dump(2) << "\n";
       } else {
         PrintChart(out, moon);
+        out << pipeline::UniversalTimeText(moon.time, details.ZoneAbbreviation) << "\n";
       }
     } else if (match->parsed()) {
       MatchResult result;
+      std::optional<CoupleMatch> couple;
       if (!input.empty()) {
-        result = MatchFromCoupleJson(input);
+        couple = MatchFromCoupleJson(input, resolve);
+        result = couple->result;
       } else {
         if (boy_sign.empty() || girl_sign.empty() || boy_nakshatra.empty() ||
             girl_nakshatra.empty()) {
@@ -525,7 +664,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         const auto written = report::WriteReadingFile(save, result);
         if (!written.ok) throw UsageError{"cannot save " + save + ": " + written.error};
       }
-      Emit(out, result, as_json);
+      Emit(out, result, as_json, couple ? &*couple : nullptr);
     } else if (open->parsed()) {
       Emit(out, MatchFromReadingPath(reading_path), as_json);
     } else if (report_command->parsed()) {
@@ -533,7 +672,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         throw UsageError{"report needs either --input or --reading"};
       }
       const MatchResult result = report_input.empty() ? MatchFromReadingPath(report_reading)
-                                                      : MatchFromCoupleJson(report_input);
+                                                      : MatchFromCoupleJson(report_input, "").result;
       RefuseIncomplete(result);
       const std::string document = RenderReport(result, report_kind, report_edition, report_format);
       if (output.empty()) {
@@ -553,6 +692,27 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
           throw UsageError{"no nakshatra is named \"" + info_name + "\" (Ashwini .. Revati)"};
         }
         PrintFields(out, NakshatraFields(*record), as_json);
+      }
+    } else if (atlas_command->parsed()) {
+      const auto places = atlas::FindPlaces(atlas_query);
+      if (places.empty()) throw UsageError{"not found in the atlas: \"" + atlas_query + "\""};
+      if (as_json) {
+        json list = json::array();
+        for (const auto& place : places) {
+          list.push_back({{"name", place.name},
+                          {"state", place.state},
+                          {"country", place.country},
+                          {"latitude", place.latitude},
+                          {"longitude", place.longitude},
+                          {"zone", place.zone},
+                          {"population", place.population}});
+        }
+        out << list.dump(2) << "\n";
+      } else {
+        for (const auto& place : places) {
+          out << place.FullName() << "  (" << place.latitude << ", " << place.longitude << ", "
+              << place.zone << ", population " << place.population << ")\n";
+        }
       }
     } else if (demo->parsed()) {
       Emit(out, pipeline::MatchFromPanels(DemoPanel(true), DemoPanel(false)), as_json);

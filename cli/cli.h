@@ -15,10 +15,16 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
 // A person's birth details in the command line's text forms, as found in a
 // couple file: date "YYYY-MM-DD", time "HH:MM[:SS]", latitude "DD:MM{N|S}",
-// longitude "DDD:MM{E|W}", zone "HH:MM" (an optional sign on the hours).
+// longitude "DDD:MM{E|W}", zone "HH:MM" (its direction then follows the
+// longitude, as in the input window), "+HH:MM" or "-HH:MM" (ahead of or
+// behind Greenwich), or "auto" (from the place's time zone at the birth date
+// and time). `place` ("City, State, Country") is looked up in the atlas and
+// fills what is not given; `resolve` ("earlier" or "later") chooses a
+// reading of a local time that a clock change skipped or repeated.
 struct PersonTexts {
   std::string name, date, time, latitude, longitude, zone, city, state, country;
   bool dst = false;
+  std::string place, resolve;
 };
 
 // The panel a person's texts fill, or the reason they cannot fill one.
@@ -27,6 +33,8 @@ struct PersonTexts {
 struct PanelOrError {
   pipeline::PanelTexts panel;
   std::string error;
+  std::string zone_name;                // the IANA zone, when resolved from the atlas
+  std::optional<int> utc_offset_minutes;  // east positive, when resolved
 };
 PanelOrError PanelFromTexts(const PersonTexts& person);
 

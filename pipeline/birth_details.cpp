@@ -81,12 +81,35 @@ BirthDetails ReadBirthDetails(const PanelTexts& panel) {
   d.East = panel.East;
   d.ZoneHours = std::abs(NumberOf(panel.ZoneHour));
   d.ZoneMinutes = std::abs(NumberOf(panel.ZoneMinute));
+  // The picker writes the correction to Greenwich time: negative for zones
+  // ahead of it. A typed zone has no sign and keeps the longitude's rule.
+  d.ZoneEast = panel.ZoneEast;
+  if (!d.ZoneEast && TrimSpaces(panel.ZoneHour).starts_with('-')) d.ZoneEast = true;
+  d.ZoneAbbreviation = panel.ZoneAbbreviation;
   d.DaylightSaving = panel.DaylightSaving;
   d.City = std::string(TrimSpaces(panel.City));
   d.State = std::string(TrimSpaces(panel.State));
   d.Country = std::string(TrimSpaces(panel.Country));
   d.Place = d.City + ", " + d.State + ", " + d.Country;
   return d;
+}
+
+std::string UniversalTimeText(const astro::TimeArguments& time, std::string_view zone_abbreviation) {
+  // Whole minutes of universal time, folded into the day with a note.
+  const long ut_minutes = std::lround(time.UniversalTime * 60.0);
+  const long day_shift = ut_minutes >= 0 ? ut_minutes / 1440 : -((-ut_minutes + 1439) / 1440);
+  const long in_day = ut_minutes - day_shift * 1440;
+  auto two = [](long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  std::string text = "UT " + two(in_day / 60) + ":" + two(in_day % 60);
+  if (day_shift > 0) text += " next day";
+  if (day_shift < 0) text += " previous day";
+  const long offset = std::lround((time.LocalTime - time.UniversalTime) * 60.0);
+  const long magnitude = offset < 0 ? -offset : offset;
+  text += ", ";
+  text += zone_abbreviation.empty() ? std::string_view("zone") : zone_abbreviation;
+  text += offset < 0 ? " -" : " +";
+  text += std::to_string(magnitude / 60) + ":" + two(magnitude % 60);
+  return text;
 }
 
 astro::ChartInput ChartInputOf(const BirthDetails& d) {
@@ -105,6 +128,7 @@ astro::ChartInput ChartInputOf(const BirthDetails& d) {
   in.DaylightSaving = d.DaylightSaving;
   in.East = d.East;
   in.South = d.South;
+  in.ZoneEast = d.ZoneEast;
   return in;
 }
 

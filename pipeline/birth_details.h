@@ -49,6 +49,10 @@ struct PanelTexts {
   bool West = false;
   std::string ZoneHour;
   std::string ZoneMinute;
+  // Whether the zone's clocks run ahead of Greenwich, when known (the atlas
+  // sets it). The time-zone picker's "-" in ZoneHour also means ahead.
+  std::optional<bool> ZoneEast;
+  std::string ZoneAbbreviation;  // "IST", when the atlas filled the zone
   bool DaylightSaving = false;
   std::string City;
   std::string State;
@@ -75,6 +79,8 @@ struct BirthDetails {
   bool East = false;
   int ZoneHours = 0;    // never negative
   int ZoneMinutes = 0;  // never negative
+  std::optional<bool> ZoneEast;  // none: the direction follows the longitude
+  std::string ZoneAbbreviation;  // "IST", when known
   bool DaylightSaving = false;
   std::string City;
   std::string State;
@@ -92,9 +98,15 @@ std::string_view TrimSpaces(std::string_view text);
 std::optional<int> ConvertToInteger(std::string_view text);
 
 // Reads one panel: texts trimmed, numbers converted, zone values made
-// non-negative. A number that cannot be converted reads as 0; validation
+// non-negative, the zone's direction taken from the panel or from a minus
+// sign that the time-zone picker wrote. A number that cannot be converted reads as 0; validation
 // refuses such panels before a chart is computed.
 BirthDetails ReadBirthDetails(const PanelTexts& panel);
+
+// "UT 05:00, IST +5:30": the universal time a chart used and the zone's
+// offset from it, east positive; "zone" stands for an unnamed zone, and a
+// universal time on another day than the local date says so.
+std::string UniversalTimeText(const astro::TimeArguments& time, std::string_view zone_abbreviation);
 
 // The chart's numeric input from a person's birth details.
 astro::ChartInput ChartInputOf(const BirthDetails& details);

@@ -138,7 +138,7 @@ TEST_F(CliTest, MatchFromNames) {
 
 TEST_F(CliTest, MatchFromACoupleFileIsValidatedLikeTheWindow) {
   const auto boy = Person("Arjun", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30");
-  const auto girl = Person("Meera", "1988-03-03", "07:05:09", "19:04N", "72:52E", "-5:-30");
+  const auto girl = Person("Meera", "1988-03-03", "07:05:09", "19:04N", "72:52E", "+5:30");
   auto run = Cli({"match", "--input", Couple(boy, girl), "--json"});
   ASSERT_EQ(run.code, 0) << run.err;
   const auto j = json::parse(run.out);
@@ -212,6 +212,88 @@ TEST_F(CliTest, ReportsInEveryKindAndFormat) {
                      "screen edition exists only for the guna report");
   ExpectOneLineError(Cli({"report", "--input", couple, "--kind", "moon"}), "kind");
   ExpectOneLineError(Cli({"report"}), "either --input or --reading");
+}
+
+TEST_F(CliTest, AtlasListsPlacesLargestFirst) {
+  auto run = Cli({"atlas", "Springfield", "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto places = json::parse(run.out);
+  ASSERT_GE(places.size(), 3u);
+  EXPECT_EQ(places[0]["state"], "Missouri");
+  EXPECT_EQ(places[0]["zone"], "America/Chicago");
+  EXPECT_LT(places[0]["longitude"].get<double>(), 0);
+  EXPECT_GE(places[0]["population"].get<unsigned>(), places[1]["population"].get<unsigned>());
+  ExpectOneLineError(Cli({"atlas", "Qqzxwv"}), "not found in the atlas");
+}
+
+TEST_F(CliTest, PlaceAndZoneFromTheAtlas) {
+  auto run = Cli({"chart", "--place", "Madrid, Madrid, Spain", "--zone", "auto", "--date", "2000-01-15",
+                  "--time", "12:00", "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  auto j = json::parse(run.out);
+  EXPECT_EQ(j["utc_offset"], 1.0);
+  EXPECT_EQ(j["zone_name"], "Europe/Madrid");
+  EXPECT_EQ(j["universal_time"], 11.0);
+
+  run = Cli({"chart", "--place", "Madrid, Spain", "--zone", "auto", "--date", "2000-07-15", "--time",
+             "12:00", "--json"});
+  j = json::parse(run.out);
+  EXPECT_EQ(j["utc_offset"], 2.0);
+  EXPECT_EQ(j["universal_time"], 10.0);
+
+  // A signed zone gives the direction as well: Madrid's +1 west of Greenwich.
+  run = Cli({"chart", "--longitude", "3:42W", "--zone", "+1:00", "--date", "2000-01-15", "--time",
+             "12:00", "--json"});
+  EXPECT_EQ(json::parse(run.out)["universal_time"], 11.0);
+  run = Cli({"chart", "--longitude", "3:42W", "--zone", "1:00", "--date", "2000-01-15", "--time",
+             "12:00", "--json"});
+  EXPECT_EQ(json::parse(run.out)["universal_time"], 13.0);  // typed: the longitude's rule
+  EXPECT_FALSE(json::parse(run.out).contains("utc_offset"));
+
+  run = Cli({"chart", "--place", "Kolkata, India", "--zone", "auto", "--date", "1942-10-01", "--time",
+             "12:00", "--json"});
+  EXPECT_EQ(json::parse(run.out)["utc_offset"], 6.5);
+}
+
+TEST_F(CliTest, SkippedAndRepeatedLocalTimes) {
+  const std::vector<std::string> skipped = {"chart", "--place", "New York, United States", "--zone", "auto",
+                                            "--date", "2021-03-14", "--time", "02:30"};
+  ExpectOneLineError(Cli(skipped), "did not happen (clocks went forward): it reads as UT 07:30 with EST -5:00 "
+                                   "(earlier) or UT 06:30 with EDT -4:00 (later)");
+  auto with = skipped;
+  with.insert(with.end(), {"--resolve", "later", "--json"});
+  auto run = Cli(with);
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(json::parse(run.out)["universal_time"], 6.5);
+
+  const std::vector<std::string> repeated = {"chart", "--place", "New York, United States", "--zone", "auto",
+                                             "--date", "2021-11-07", "--time", "01:30"};
+  ExpectOneLineError(Cli(repeated), "happened twice (clocks went back)");
+  with = repeated;
+  with.insert(with.end(), {"--resolve", "earlier", "--json"});
+  run = Cli(with);
+  EXPECT_EQ(json::parse(run.out)["universal_time"], 5.5);
+
+  ExpectOneLineError(Cli({"chart", "--place", "Qqzxwv", "--zone", "auto", "--date", "2000-01-01", "--time",
+                          "12:00"}),
+                     "place not found in the atlas");
+  ExpectOneLineError(Cli({"chart", "--longitude", "3:42W", "--zone", "auto", "--date", "2000-01-01", "--time",
+                          "12:00"}),
+                     "needs a place");
+}
+
+TEST_F(CliTest, CoupleFileWithPlaces) {
+  json boy = {{"name", "Luis"}, {"date", "1990-07-01"}, {"time", "09:15"}, {"place", "Madrid, Spain"},
+              {"zone", "auto"}};
+  json girl = {{"name", "Ana"}, {"date", "1992-01-20"}, {"time", "18:40"}, {"place", "Seville, Spain"},
+               {"zone", "auto"}};
+  const auto run = Cli({"match", "--input", Couple(boy, girl), "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto j = json::parse(run.out);
+  EXPECT_EQ(j["boy_chart"]["utc_offset"], 2.0);
+  EXPECT_EQ(j["boy_chart"]["universal_time"], 7.25);
+  EXPECT_EQ(j["girl_chart"]["utc_offset"], 1.0);
+  EXPECT_EQ(j["girl_chart"]["zone_name"], "Europe/Madrid");
 }
 
 TEST_F(CliTest, InfoPrintsOneRecord) {

@@ -55,6 +55,32 @@ TEST(ReadBirthDetails, NameOfSpacesReadsEmpty) {
   EXPECT_EQ(ReadBirthDetails(p).Name, "");
 }
 
+// The picker's minus sign means a zone ahead of Greenwich; a typed zone
+// leaves the direction to the longitude; the atlas states it.
+TEST(ReadBirthDetails, ZoneDirection) {
+  PanelTexts p = testing::DelhiBoy();
+  EXPECT_EQ(ReadBirthDetails(p).ZoneEast, std::nullopt);
+  p.ZoneHour = " -1";
+  EXPECT_EQ(ReadBirthDetails(p).ZoneEast, true);
+  p.ZoneHour = "1";
+  p.ZoneEast = false;
+  EXPECT_EQ(ReadBirthDetails(p).ZoneEast, false);
+  EXPECT_EQ(ChartInputOf(ReadBirthDetails(p)).ZoneEast, false);
+}
+
+TEST(UniversalTimeText, FoldsTheDayAndNamesTheZone) {
+  astro::TimeArguments t;
+  t.LocalTime = 10.5;
+  t.UniversalTime = 5.0;
+  EXPECT_EQ(UniversalTimeText(t, "IST"), "UT 05:00, IST +5:30");
+  t.LocalTime = 22.0;
+  t.UniversalTime = 27.0;
+  EXPECT_EQ(UniversalTimeText(t, ""), "UT 03:00 next day, zone -5:00");
+  t.LocalTime = 1.0;
+  t.UniversalTime = -4.75;
+  EXPECT_EQ(UniversalTimeText(t, "NPT"), "UT 19:15 previous day, NPT +5:45");
+}
+
 TEST(ReadBirthDetails, ListTexts) {
   PanelTexts p;
   p.DayIndex = 30;
