@@ -7,8 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
-#include <mutex>
+#include <cstdint>
 
 namespace gunamela::atlas {
 
@@ -65,23 +64,83 @@ ZoneReading ReadingOf(const date::sys_info& info) {
 
 std::string Place::FullName() const { return name + ", " + state + ", " + country; }
 
+namespace {
+
+// Lower case without accents, as the search compares names: "São Paulo"
+// and "sao paulo" are the same key.
+std::string Folded(std::string_view text) {
+  gchar* lower = g_utf8_casefold(text.data(), static_cast<gssize>(text.size()));
+  gchar* ascii = lower ? g_str_to_ascii(lower, "C") : nullptr;
+  std::string folded = ascii ? ascii : "";
+  g_free(ascii);
+  g_free(lower);
+  return folded;
+}
+
+// Every city once, with a sorted key for each word of its name, so a search
+// for the start of any word is a binary search. Built on first use.
+class SearchIndex {
+ public:
+  SearchIndex() {
+    const gint count = geonames_get_n_cities();
+    places_.reserve(static_cast<std::size_t>(count));
+    names_.reserve(static_cast<std::size_t>(count));
+    for (gint i = 0; i < count; ++i) {
+      places_.push_back(PlaceAt(i));
+      names_.push_back(Folded(places_.back().name));
+    }
+    for (std::size_t p = 0; p < names_.size(); ++p) {
+      const std::string& name = names_[p];
+      for (std::size_t at = 0; at < name.size(); ++at) {
+        if (at == 0 || name[at - 1] == ' ' || name[at - 1] == '-') {
+          keys_.push_back({std::string_view(name).substr(at), static_cast<std::uint32_t>(p)});
+        }
+      }
+    }
+    std::sort(keys_.begin(), keys_.end());
+  }
+
+  std::vector<Place> Find(std::string_view query, std::size_t limit) const {
+    const std::string prefix = Folded(Trim(query));
+    std::vector<Place> found;
+    if (prefix.empty()) return found;
+    std::vector<std::uint32_t> hits;
+    for (auto it = std::lower_bound(keys_.begin(), keys_.end(), Key{prefix, 0});
+         it != keys_.end() && it->text.starts_with(prefix); ++it) {
+      hits.push_back(it->place);
+    }
+    std::sort(hits.begin(), hits.end());
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+    std::stable_sort(hits.begin(), hits.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return places_[a].population > places_[b].population;
+    });
+    if (hits.size() > limit) hits.resize(limit);
+    for (auto p : hits) found.push_back(places_[p]);
+    return found;
+  }
+
+ private:
+  struct Key {
+    std::string_view text;
+    std::uint32_t place;
+    friend bool operator<(const Key& a, const Key& b) {
+      return a.text != b.text ? a.text < b.text : a.place < b.place;
+    }
+  };
+  std::vector<Place> places_;
+  std::vector<std::string> names_;  // folded; the keys point into them
+  std::vector<Key> keys_;
+};
+
+const SearchIndex& Index() {
+  static const SearchIndex index;
+  return index;
+}
+
+}  // namespace
+
 std::vector<Place> FindPlaces(std::string_view query, std::size_t limit) {
-  const std::string text = Trim(query);
-  std::vector<Place> places;
-  if (text.empty()) return places;
-  guint length = 0;
-  GError* error = nullptr;
-  gint* indices =
-      geonames_query_cities_sync(text.c_str(), GEONAMES_QUERY_DEFAULT, &length, nullptr, &error);
-  if (error) g_error_free(error);
-  if (!indices) return places;
-  places.reserve(length);
-  for (guint i = 0; i < length; ++i) places.push_back(PlaceAt(indices[i]));
-  g_free(indices);
-  std::stable_sort(places.begin(), places.end(),
-                   [](const Place& a, const Place& b) { return a.population > b.population; });
-  if (places.size() > limit) places.resize(limit);
-  return places;
+  return Index().Find(query, limit);
 }
 
 std::vector<Place> FindPlacesByFullName(std::string_view full_name) {
@@ -97,8 +156,9 @@ std::vector<Place> FindPlacesByFullName(std::string_view full_name) {
   const std::string state = parts.size() == 3 ? parts[1] : "";
   const std::string country = parts.size() >= 2 ? parts.back() : "";
   std::vector<Place> found;
+  const std::string wanted = Folded(parts[0]);
   for (auto& place : FindPlaces(parts[0], 100000)) {
-    if (Lower(place.name) != Lower(parts[0])) continue;
+    if (Folded(place.name) != wanted) continue;
     if (!Matches(state, place.state) || !Matches(country, place.country)) continue;
     found.push_back(std::move(place));
   }

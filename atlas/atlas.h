@@ -24,8 +24,10 @@ struct Place {
   std::string FullName() const;
 };
 
-// Cities whose name matches the query as the atlas matches names (by the
-// start of the name, case and accents ignored), largest population first.
+// Cities with a word of the name that starts with the query, case and
+// accents ignored ("sao" finds São Paulo, "rozas" Las Rozas de Madrid),
+// largest population first. The first search reads the atlas (a few tens of
+// milliseconds); later ones take well under a millisecond.
 std::vector<Place> FindPlaces(std::string_view query, std::size_t limit = 200);
 
 // The cities named by "City", "City, Country" or "City, State, Country":
