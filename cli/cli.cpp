@@ -9,8 +9,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "astro/boundaries.h"
+#include "astro/precise_moon.h"
 #include "matching/names.h"
 #include "pipeline/match.h"
+#include "pipeline/sensitivity.h"
 #include "pipeline/validation.h"
 #include "report/reading_file.h"
 #include "report/report.h"
@@ -336,9 +339,19 @@ struct CoupleMatch {
   PanelOrError boy, girl;
 };
 
+// The lunar model a command was asked for; the precise one needs its files.
+astro::Ephemeris EphemerisOf(const std::string& name) {
+  const auto ephemeris = astro::EphemerisNamed(name).value_or(astro::Ephemeris::Series);
+  if (ephemeris == astro::Ephemeris::Precise && !astro::PreciseMoonAvailable()) {
+    throw UsageError{"the precise ephemeris cannot read its data files (swe-standard-data)"};
+  }
+  return ephemeris;
+}
+
 // Both persons' panels from a couple file, validated as the input window
-// validates them.
-CoupleMatch MatchFromCoupleJson(const std::string& path, const std::string& default_resolve) {
+// validates them, and the match with the chosen lunar model.
+CoupleMatch MatchFromCoupleJson(const std::string& path, const std::string& default_resolve,
+                                astro::Ephemeris ephemeris = astro::Ephemeris::Series) {
   json doc;
   try {
     doc = json::parse(ReadTextFile(path));
@@ -357,7 +370,9 @@ CoupleMatch MatchFromCoupleJson(const std::string& path, const std::string& defa
   if (auto fault = pipeline::ValidateInputs(couple.boy.panel, couple.girl.panel)) {
     throw UsageError{FaultLine(*fault)};
   }
-  couple.result = pipeline::MatchFromPanels(couple.boy.panel, couple.girl.panel);
+  auto result = pipeline::MatchFromPanelsWith(couple.boy.panel, couple.girl.panel, ephemeris);
+  if (!result) throw UsageError{"the precise ephemeris could not compute the charts"};
+  couple.result = std::move(*result);
   return couple;
 }
 
@@ -375,10 +390,25 @@ void RefuseIncomplete(const MatchResult& result) {
   throw UsageError{"not a sign or nakshatra name of the tables: " + names};
 }
 
+// When each Moon entered and leaves its nakshatra and sign, local clock time.
+void AddBoundaries(json& j, const astro::MoonBoundaries& b) {
+  j["nakshatra_enters"] = astro::IsoText(b.nakshatra.enters.local);
+  j["nakshatra_leaves"] = astro::IsoText(b.nakshatra.leaves.local);
+  j["sign_enters"] = astro::IsoText(b.sign.enters.local);
+  j["sign_leaves"] = astro::IsoText(b.sign.leaves.local);
+}
+
 void Emit(std::ostream& out, const MatchResult& result, bool as_json,
-          const CoupleMatch* couple = nullptr) {
+          const CoupleMatch* couple = nullptr,
+          const pipeline::CoupleSensitivity* sensitivity = nullptr) {
   if (as_json) {
     json j = MatchJson(result);
+    if (sensitivity) {
+      j["sensitivity"] = {{"minutes", sensitivity->minutes},
+                          {"lowest_total", sensitivity->lowest_total},
+                          {"highest_total", sensitivity->highest_total},
+                          {"verdict_changes", sensitivity->verdict_changes}};
+    }
     if (couple && result.BoyMoon && result.GirlMoon) {
       j["boy_chart"] = ChartJsonWithZone(*result.BoyMoon, couple->boy);
       j["girl_chart"] = ChartJsonWithZone(*result.GirlMoon, couple->girl);
@@ -537,6 +567,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   chart->add_option("--latitude", chart_person.latitude, "DD:MM followed by N or S");
   chart->add_flag("--dst", chart_person.dst, "Daylight saving was in force");
   chart->add_flag("--json", as_json, "Write JSON");
+  std::string ephemeris_name = "series";
+  chart->add_option("--ephemeris", ephemeris_name, "series (the default) or precise")
+      ->check(CLI::IsMember({"series", "precise"}));
 
   // match
   std::string boy_sign, girl_sign, boy_nakshatra, girl_nakshatra, boy_moon, girl_moon, input,
@@ -553,6 +586,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   match->add_option("--save", save, "Save the reading to this .kun file (with --input)")
       ->needs(input_option);
   match->add_flag("--json", as_json, "Write JSON");
+  match->add_option("--ephemeris", ephemeris_name, "series (the default) or precise")
+      ->check(CLI::IsMember({"series", "precise"}));
   match->add_option("--resolve", resolve, "earlier or later, for both persons unless their file says")
       ->check(CLI::IsMember({"earlier", "later"}));
   for (auto* name_option : {"--boy-sign", "--girl-sign", "--boy-nakshatra", "--girl-nakshatra"}) {
@@ -628,9 +663,14 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         throw UsageError{FaultLine(*fault)};
       }
       const auto details = pipeline::ReadBirthDetails(person.panel);
-      const auto moon = astro::ComputeMoonChart(pipeline::ChartInputOf(details));
+      const auto ephemeris = EphemerisOf(ephemeris_name);
+      const auto computed = astro::ComputeMoonChartWith(ephemeris, pipeline::ChartInputOf(details));
+      if (!computed) throw UsageError{"the precise ephemeris could not compute the chart"};
+      const astro::MoonChart& moon = *computed;
       if (as_json) {
-        out << ChartJsonWithZone(moon, person).dump(2) << "\n";
+        json j = ChartJsonWithZone(moon, person);
+        AddBoundaries(j, astro::FindMoonBoundaries(moon, astro::SiderealMoonFunctionOf(ephemeris)));
+        out << j.dump(2) << "\n";
       } else {
         PrintChart(out, moon);
         out << pipeline::UniversalTimeText(moon.time, details.ZoneAbbreviation) << "\n";
@@ -638,9 +678,16 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     } else if (match->parsed()) {
       MatchResult result;
       std::optional<CoupleMatch> couple;
+      std::optional<pipeline::CoupleSensitivity> sensitivity;
       if (!input.empty()) {
-        couple = MatchFromCoupleJson(input, resolve);
+        const auto ephemeris = EphemerisOf(ephemeris_name);
+        couple = MatchFromCoupleJson(input, resolve, ephemeris);
         result = couple->result;
+        if (result.BoyMoon && result.GirlMoon) {
+          sensitivity = pipeline::ComputeCoupleSensitivity(
+              *result.BoyMoon, *result.GirlMoon, pipeline::kDefaultSensitivityMinutes,
+              astro::SiderealMoonFunctionOf(ephemeris));
+        }
       } else {
         if (boy_sign.empty() || girl_sign.empty() || boy_nakshatra.empty() ||
             girl_nakshatra.empty()) {
@@ -664,7 +711,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         const auto written = report::WriteReadingFile(save, result);
         if (!written.ok) throw UsageError{"cannot save " + save + ": " + written.error};
       }
-      Emit(out, result, as_json, couple ? &*couple : nullptr);
+      Emit(out, result, as_json, couple ? &*couple : nullptr,
+           sensitivity ? &*sensitivity : nullptr);
     } else if (open->parsed()) {
       Emit(out, MatchFromReadingPath(reading_path), as_json);
     } else if (report_command->parsed()) {

@@ -72,9 +72,9 @@ std::size_t EnteredSpan(const std::vector<ErrorSpan>& spans, const MoonState& en
   double best_distance = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < spans.size(); ++i) {
     if (!(spans[i].state == entered)) continue;
-    const double distance =
-        spans[i].from_minutes > 0 ? spans[i].from_minutes
-                                  : (spans[i].to_minutes < 0 ? -spans[i].to_minutes : 0.0);
+    const double distance = spans[i].from_minutes > 0
+                                ? spans[i].from_minutes
+                                : (spans[i].to_minutes < 0 ? -spans[i].to_minutes : 0.0);
     if (distance < best_distance) {
       best_distance = distance;
       best = i;
@@ -90,7 +90,8 @@ MoonState MoonStateAt(double sidereal_longitude) {
   const double whole_degrees = std::floor(sidereal_longitude);
   state.sign = static_cast<int>(std::floor(whole_degrees / 30.0));
   state.nakshatra = static_cast<int>(std::floor((sidereal_longitude * 60.0) / 800.0));
-  state.vasya = matching::VasyaClassOf(state.sign, static_cast<int>(whole_degrees) - 30 * state.sign);
+  state.vasya =
+      matching::VasyaClassOf(state.sign, static_cast<int>(whole_degrees) - 30 * state.sign);
   return state;
 }
 
@@ -110,8 +111,8 @@ std::vector<ErrorSpan> SpansAround(const astro::MoonChart& chart, int minutes,
     span.to_minutes =
         i < passages.size() ? (passages[i].t - t0) * astro::kMinutesPerCentury : minutes;
     // Any moment inside a span tells its state; the middle is safest.
-    const double middle = t0 + 0.5 * (span.from_minutes + span.to_minutes) /
-                                   astro::kMinutesPerCentury;
+    const double middle =
+        t0 + 0.5 * (span.from_minutes + span.to_minutes) / astro::kMinutesPerCentury;
     span.state = MoonStateAt(middle == t0 ? chart.sidereal_longitude : moon(middle));
     spans.push_back(span);
     from = span.to_minutes;
@@ -174,8 +175,8 @@ CoupleSensitivity ComputeCoupleSensitivity(const astro::MoonChart& boy,
   return s;
 }
 
-std::optional<MatchCertainty> AssessCertainty(const MatchResult& result,
-                                              astro::Ephemeris ephemeris, int minutes) {
+std::optional<MatchCertainty> AssessCertainty(const MatchResult& result, astro::Ephemeris ephemeris,
+                                              int minutes) {
   if (!result.BoyMoon || !result.GirlMoon) return std::nullopt;
   const auto moon = astro::SiderealMoonFunctionOf(ephemeris);
   MatchCertainty c;
@@ -233,7 +234,9 @@ std::string MomentText(const astro::LocalMinute& m, int year) {
   return text;
 }
 
-std::string_view NakshatraName(int n) { return matching::kNakshatraNames[static_cast<std::size_t>(n)]; }
+std::string_view NakshatraName(int n) {
+  return matching::kNakshatraNames[static_cast<std::size_t>(n)];
+}
 std::string_view SignName(int s) { return matching::kSignNames[static_cast<std::size_t>(s)]; }
 
 // "Fair Match" from "This is a Fair Match".
@@ -273,7 +276,8 @@ std::string WhereText(const TimeShift& shift) {
   if (a.nakshatra != b.nakshatra) places.emplace_back(NakshatraName(b.nakshatra));
   if (a.sign != b.sign) places.emplace_back(SignName(b.sign));
   if (places.empty()) {
-    return shift.minutes > 0 ? "past 16\xC2\xB0 of Sagittarius" : "short of 16\xC2\xB0 of Sagittarius";
+    return shift.minutes > 0 ? "past 16\xC2\xB0 of Sagittarius"
+                             : "short of 16\xC2\xB0 of Sagittarius";
   }
   std::string text = "in " + places[0];
   if (places.size() > 1) text += " and in " + places[1];
@@ -282,8 +286,7 @@ std::string WhereText(const TimeShift& shift) {
 
 std::string ShiftLine(const MatchResult& r, const TimeShift& shift) {
   const double error = std::abs(shift.minutes);
-  const std::string when =
-      error < 1.0 ? "a minute" : "more than " + DurationText(error);
+  const std::string when = error < 1.0 ? "a minute" : "more than " + DurationText(error);
   std::string line = "If " + PersonName(r, shift.person) + " was born " + when +
                      (shift.minutes < 0 ? " earlier, " : " later, ") +
                      (shift.person == Person::Boy ? "his" : "her") + " Moon was " +
@@ -316,8 +319,8 @@ std::string DisagreementLine(const MatchResult& r, Person person, astro::Ephemer
     join(other_places, SignName(other.sign));
     join(chosen_places, SignName(chosen.sign));
   }
-  std::string line = used == astro::Ephemeris::Series ? "The precise ephemeris"
-                                                      : "The program's own lunar series";
+  std::string line =
+      used == astro::Ephemeris::Series ? "The precise ephemeris" : "The program's own lunar series";
   line += " puts " + PersonName(r, person) + "'s Moon in " + other_places + ", not " +
           chosen_places + " (the two disagree on the ";
   line += nakshatra ? "nakshatra in about " + std::string(kNakshatraDisagreementRate)
@@ -357,10 +360,10 @@ std::string CertaintyNote(const MatchResult& r, const MatchCertainty& c) {
   if (s.total_changes) {
     std::string line = window + " the total can lie anywhere from " + TotalTextOf(s.lowest_total) +
                        " to " + PointsText(s.highest_total);
-    line += s.verdict_changes ? ", and the verdict can change (" +
-                                    std::string(ShortVerdict(s.lowest_total)) + " to " +
-                                    std::string(ShortVerdict(s.highest_total)) + ")."
-                              : "; the verdict stays the same.";
+    line += s.verdict_changes
+                ? ", and the verdict can change (" + std::string(ShortVerdict(s.lowest_total)) +
+                      " to " + std::string(ShortVerdict(s.highest_total)) + ")."
+                : "; the verdict stays the same.";
     lines.push_back(line);
   } else if (s.Flagged()) {
     lines.push_back(window + " the total stays " + PointsText(s.total) + ".");
@@ -378,6 +381,15 @@ std::string CertaintyNote(const MatchResult& r, const MatchCertainty& c) {
   std::string note;
   for (const auto& line : lines) note += line + "\n";
   return note;
+}
+
+std::optional<CertaintyTexts> CertaintyTextsOf(const MatchResult& result,
+                                               astro::Ephemeris ephemeris, int minutes) {
+  const auto certainty = AssessCertainty(result, ephemeris, minutes);
+  if (!certainty) return std::nullopt;
+  return CertaintyTexts{MoonStayLine(*result.BoyMoon, certainty->boy),
+                        MoonStayLine(*result.GirlMoon, certainty->girl),
+                        CertaintyNote(result, *certainty)};
 }
 
 }  // namespace gunamela::pipeline

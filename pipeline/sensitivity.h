@@ -99,8 +99,7 @@ struct MatchCertainty {
 
 // None for a match scored from a saved reading, which has no charts. The
 // charts in `result` must have been computed with `ephemeris`.
-std::optional<MatchCertainty> AssessCertainty(const MatchResult& result,
-                                              astro::Ephemeris ephemeris,
+std::optional<MatchCertainty> AssessCertainty(const MatchResult& result, astro::Ephemeris ephemeris,
                                               int minutes = kDefaultSensitivityMinutes);
 
 // A match from two validated panels with the chosen lunar model; none when
@@ -123,9 +122,25 @@ std::string MoonStayLine(const astro::MoonChart& chart, const astro::MoonBoundar
 // empty when there is nothing to say.
 std::string CertaintyNote(const MatchResult& result, const MatchCertainty& certainty);
 
+// The three texts of the birth-details tab, ready to show.
+struct CertaintyTexts {
+  std::string boy_line;   // MoonStayLine of the boy
+  std::string girl_line;  // MoonStayLine of the girl
+  std::string note;       // CertaintyNote, empty when there is nothing to say
+};
+
+// All three for a match whose charts were computed with `ephemeris`; none
+// for a match scored from a saved reading.
+std::optional<CertaintyTexts> CertaintyTextsOf(const MatchResult& result,
+                                               astro::Ephemeris ephemeris,
+                                               int minutes = kDefaultSensitivityMinutes);
+
 // How often the program's series and the precise ephemeris disagree, as
-// measured over 200,000 random moments of 1901-2050 (tools/agreement).
-inline constexpr std::string_view kNakshatraDisagreementRate = "1 birth in 1,300";
-inline constexpr std::string_view kSignDisagreementRate = "1 birth in 3,600";
+// measured by tools/agreement over 200,000 random moments of 1901-2050
+// (178 and 85 moments). The series trails by 33" on average, three quarters
+// of it because it runs on universal time where its theory wants dynamical
+// time; its truncation adds about 20" either way.
+inline constexpr std::string_view kNakshatraDisagreementRate = "1 birth in 1,100";
+inline constexpr std::string_view kSignDisagreementRate = "1 birth in 2,400";
 
 }  // namespace gunamela::pipeline
