@@ -129,7 +129,6 @@ class frmMain : public QMainWindow {
 
   PanelControls boy_;
   PanelControls girl_;
-
 };
 
 }  // namespace gunamela::ui

@@ -12,10 +12,10 @@ LinkLabel::LinkLabel(const QString& object_name, const QString& text, QWidget* p
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::TabFocus);
   setProperty("link", true);
-  setStyleSheet(QStringLiteral(
-      "QLabel { color: #1a4fb0; text-decoration: underline; }"
-      "QLabel:hover { color: #b0301a; }"
-      "QLabel:focus { border: 1px dotted #1a4fb0; }"));
+  setStyleSheet(
+      QStringLiteral("QLabel { color: #1a4fb0; text-decoration: underline; }"
+                     "QLabel:hover { color: #b0301a; }"
+                     "QLabel:focus { border: 1px dotted #1a4fb0; }"));
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -26,9 +26,17 @@ QFont WindowFont() {
   return font;
 }
 
+QFont LargerFont(int extra_points, bool bold) {
+  QFont font;
+  font.setPointSize(WindowFont().pointSize() + extra_points);
+  if (bold) font.setBold(true);
+  return font;
+}
+
 void ApplyLook(QWidget* window) {
   LoadPictureResources();
   window->setFont(WindowFont());
+  window->setStyleSheet(QStringLiteral("QGroupBox::title { color: #7A1F1F; }"));
   window->setWindowIcon(QIcon(ProgramPicturePath()));
 }
 

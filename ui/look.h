@@ -17,6 +17,10 @@ inline constexpr std::string_view kWindowCaption = "Gunamela v1.80";
 // Verdana where it is installed, another sans-serif face where not.
 QFont WindowFont();
 
+// A font that only changes the size (and weight) of what a widget would
+// inherit from its window.
+QFont LargerFont(int extra_points, bool bold = false);
+
 // Sets the font and the icon of a top-level window and makes sure the
 // pictures are loaded.
 void ApplyLook(QWidget* window);

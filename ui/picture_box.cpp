@@ -28,7 +28,8 @@ bool PictureBox::ShowPicture(const QString& resource_path) {
     // Keep the picture's own proportions inside the square.
     QSizeF size = renderer.defaultSize();
     size.scale(QSizeF(pixmap.size()), Qt::KeepAspectRatio);
-    const QPointF corner((pixmap.width() - size.width()) / 2, (pixmap.height() - size.height()) / 2);
+    const QPointF corner((pixmap.width() - size.width()) / 2,
+                         (pixmap.height() - size.height()) / 2);
     renderer.render(&painter, QRectF(corner, size));
   }
   pixmap.setDevicePixelRatio(scale);

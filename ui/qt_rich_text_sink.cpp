@@ -8,8 +8,7 @@
 
 namespace gunamela::ui {
 
-QtRichTextSink::QtRichTextSink(QTextDocument* document)
-    : document_(document), cursor_(document) {
+QtRichTextSink::QtRichTextSink(QTextDocument* document) : document_(document), cursor_(document) {
   cursor_.movePosition(QTextCursor::End);
 }
 

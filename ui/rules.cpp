@@ -69,7 +69,9 @@ DetailTexts DetailLabelTexts(const pipeline::BirthDetails& d, Person who) {
   return texts;
 }
 
-int PageAfter(int page, Paging direction) { return direction == Paging::Back ? page - 1 : page + 1; }
+int PageAfter(int page, Paging direction) {
+  return direction == Paging::Back ? page - 1 : page + 1;
+}
 
 std::optional<report::ReportKind> ReportKindOfTab(int tab) {
   if (tab < 1 || tab > 5) return std::nullopt;

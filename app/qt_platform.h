@@ -1,0 +1,34 @@
+// The Platform on Qt: QMessageBox, QFileDialog, QDesktopServices, the
+// default QPrinter, the system clock and QSettings.
+#pragma once
+
+#include <QString>
+
+#include "app/platform.h"
+
+namespace gunamela::app {
+
+class QtPlatform : public Platform {
+ public:
+  // Settings are kept per user under `application_name`; by default the
+  // name of the program's executable file.
+  explicit QtPlatform(QString application_name = QString());
+
+  void ShowMessage(std::string_view text, MessageIcon icon) override;
+  bool AskYesNo(std::string_view text, MessageIcon icon) override;
+  std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
+  std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
+  void OpenWebAddress(std::string_view address) override;
+  bool PrintDocument(const QTextDocument& document) override;
+  std::chrono::year_month_day Today() override;
+  std::string ReadSetting(std::string_view section, std::string_view key) override;
+  void WriteSetting(std::string_view section, std::string_view key,
+                    std::string_view value) override;
+
+ private:
+  std::optional<std::string> ChooseFile(const FileDialogRequest& request, bool save);
+
+  QString application_name_;
+};
+
+}  // namespace gunamela::app

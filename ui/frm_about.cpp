@@ -1,0 +1,77 @@
+#include "ui/frm_about.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/web_pages.h"
+#include "report/report.h"
+#include "ui/link_label.h"
+#include "ui/look.h"
+#include "ui/picture_box.h"
+
+namespace gunamela::ui {
+
+frmAbout::frmAbout(app::Platform& platform, QWidget* parent)
+    : QDialog(parent), platform_(platform) {
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(ToQt(kWindowCaption));
+  ApplyLook(this);
+  setModal(true);
+
+  picIcon = new PictureBox(QStringLiteral("picIcon"), 64, this);
+  picIcon->ShowPicture(ProgramPicturePath());
+  Label2 = new QLabel(ToQt(kWindowCaption), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2->setFont(LargerFont(5, true));
+  Label2->setStyleSheet(QStringLiteral("color: #7A1F1F;"));
+
+  Label1 = new QLabel(ToQt(report::AboutParagraph()), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setWordWrap(true);
+  Label1->setTextFormat(Qt::PlainText);
+
+  Label3 = new QLabel(
+      QStringLiteral("Would you like Gunamela with your own name, logo and web address on every "
+                     "window and report? A fully branded edition is available."),
+      this);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setWordWrap(true);
+  lblCoBrand = new LinkLabel(QStringLiteral("lblCoBrand"),
+                             QStringLiteral("Click here for more details"), this);
+  lblHomePage =
+      new LinkLabel(QStringLiteral("lblHomePage"),
+                    QStringLiteral("Click here to visit ") + ToQt(report::kSiteAddress), this);
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 18, 18, 14);
+  layout->setSpacing(10);
+  auto* head = new QHBoxLayout;
+  head->addWidget(picIcon);
+  head->addSpacing(10);
+  head->addWidget(Label2, 1);
+  layout->addLayout(head);
+  layout->addWidget(Label1);
+  layout->addWidget(lblHomePage);
+  layout->addSpacing(6);
+  layout->addWidget(Label3);
+  layout->addWidget(lblCoBrand);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdOK);
+  layout->addLayout(buttons);
+  setMinimumWidth(460);
+  cmdOK->setFocus();
+
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(lblCoBrand, &LinkLabel::clicked, this,
+          [this] { app::OpenWebPage(platform_, app::pages::kFullyBranded); });
+  connect(lblHomePage, &LinkLabel::clicked, this,
+          [this] { app::OpenWebPage(platform_, app::pages::kHome); });
+}
+
+}  // namespace gunamela::ui

@@ -1,0 +1,37 @@
+// The about box: the program's name and version, what it does, and links
+// to its web site.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace gunamela::app {
+class Platform;
+}
+
+namespace gunamela::ui {
+
+class LinkLabel;
+class PictureBox;
+
+class frmAbout : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmAbout(app::Platform& platform, QWidget* parent);
+
+  PictureBox* picIcon = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label3 = nullptr;
+  LinkLabel* lblCoBrand = nullptr;
+  LinkLabel* lblHomePage = nullptr;
+  QPushButton* cmdOK = nullptr;
+
+ private:
+  app::Platform& platform_;
+};
+
+}  // namespace gunamela::ui

@@ -1,0 +1,547 @@
+#include "ui/frm_main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <variant>
+
+#include "app/platform.h"
+#include "app/session.h"
+#include "app/web_pages.h"
+#include "report/reading_file.h"
+#include "ui/frm_about.h"
+#include "ui/frm_time_zone.h"
+#include "ui/frm_vedic_result.h"
+#include "ui/keystroke_filter.h"
+#include "ui/link_label.h"
+#include "ui/look.h"
+#include "ui/picture_box.h"
+#include "ui/rules.h"
+
+namespace gunamela::ui {
+
+using pipeline::Person;
+
+namespace {
+
+QString Letter(Person who) {
+  return who == Person::Boy ? QStringLiteral("M") : QStringLiteral("F");
+}
+
+app::MessageIcon IconOf(pipeline::MessageIcon icon) {
+  return icon == pipeline::MessageIcon::Error ? app::MessageIcon::Error
+                                              : app::MessageIcon::Information;
+}
+
+QComboBox* NewList(const QString& name, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setEditable(false);
+  list->setMaxVisibleItems(16);
+  return list;
+}
+
+QLineEdit* NewBox(const QString& name, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  return box;
+}
+
+// A box for up to three digits, sized to show them.
+QLineEdit* NewNumberBox(const QString& name, QWidget* parent) {
+  QLineEdit* box = NewBox(name, parent);
+  box->setMaxLength(3);
+  box->setAlignment(Qt::AlignCenter);
+  const int width = box->fontMetrics().horizontalAdvance(QStringLiteral("-000")) + 18;
+  box->setFixedWidth(width);
+  return box;
+}
+
+QLabel* NewLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// Chooses or clears one option of a pair; clearing is possible here because
+// the program may set a pair back to "none chosen".
+void SetOption(QRadioButton* option, bool chosen) {
+  const bool exclusive = option->autoExclusive();
+  option->setAutoExclusive(false);
+  option->setChecked(chosen);
+  option->setAutoExclusive(exclusive);
+}
+
+}  // namespace
+
+frmMain::frmMain(app::Session& session, app::Platform& platform, QWidget* parent)
+    : QMainWindow(parent), session_(session), platform_(platform) {
+  setObjectName(QStringLiteral("frmMain"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(ToQt(kWindowCaption));
+  ApplyLook(this);
+  filter_ = new KeystrokeFilter(platform_, this);
+
+  CreateMenus();
+  setCentralWidget(CreateContent());
+  SetTabOrder();
+  boy_.txtName->setFocus();
+}
+
+const frmMain::PanelControls& frmMain::Panel(Person who) const {
+  return who == Person::Boy ? boy_ : girl_;
+}
+
+void frmMain::CreateMenus() {
+  auto action = [](QMenu* menu, const QString& name, const QString& text) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    return a;
+  };
+  auto separator = [](QMenu* menu, const QString& name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(name);
+    return a;
+  };
+
+  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnuFile->setObjectName(QStringLiteral("mnuFile"));
+  mnuCalculate = action(mnuFile, QStringLiteral("mnuCalculate"), QStringLiteral("&Kundali Match"));
+  mnuFileSep = separator(mnuFile, QStringLiteral("mnuFileSep"));
+  mnuExit = action(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+
+  mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+  mnuOnline = action(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"));
+  mnuVisit = action(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"));
+  mnuHelpSep1 = separator(mnuHelp, QStringLiteral("mnuHelpSep1"));
+  mnuUpdate =
+      action(mnuHelp, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"));
+  mnuHelpSep2 = separator(mnuHelp, QStringLiteral("mnuHelpSep2"));
+  mnuAbout = action(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
+
+  mnuDonate = menuBar()->addAction(QStringLiteral("Donate"));
+  mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+  mnuMakeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
+  mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+
+  connect(mnuCalculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
+  connect(mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
+  connect(mnuOnline, &QAction::triggered, this, [this] { OpenPage(app::pages::kHelp); });
+  connect(mnuVisit, &QAction::triggered, this, [this] { OpenPage(app::pages::kHome); });
+  connect(mnuUpdate, &QAction::triggered, this, [this] { OpenPage(app::pages::kDownload); });
+  connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+  connect(mnuDonate, &QAction::triggered, this, [this] { OpenPage(app::pages::kDonate); });
+  connect(mnuMakeMoney, &QAction::triggered, this, [this] { OpenPage(app::pages::kFullyBranded); });
+}
+
+QWidget* frmMain::CreateContent() {
+  auto* content = new QWidget(this);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(14, 10, 14, 12);
+  layout->setSpacing(10);
+
+  // A title line with the program's picture.
+  auto* title_row = new QHBoxLayout;
+  auto* picture = new PictureBox(QStringLiteral("picLogo"), 44, content);
+  picture->ShowPicture(ProgramPicturePath());
+  auto* title = new QLabel(content);
+  title->setTextFormat(Qt::RichText);
+  title->setText(QStringLiteral(
+      "<span style='font-size:15pt; font-weight:bold; color:#7A1F1F;'>Gunamela</span>"
+      "<br><span style='color:#5a4a3a;'>Kundali matching by the Ashta-Kuta guna milan: "
+      "enter both birth details and press Match Kundali</span>"));
+  title_row->addWidget(picture);
+  title_row->addSpacing(6);
+  title_row->addWidget(title, 1);
+  layout->addLayout(title_row);
+
+  boy_ = CreatePanel(Person::Boy);
+  girl_ = CreatePanel(Person::Girl);
+  Frame1 = boy_.Frame;
+  Frame2 = girl_.Frame;
+  auto* panels = new QHBoxLayout;
+  panels->setSpacing(14);
+  panels->addWidget(Frame1, 1);
+  panels->addWidget(Frame2, 1);
+  layout->addLayout(panels);
+
+  Label7 = NewLabel(
+      QStringLiteral("Do not know the latitude and longitude of a birth place? Enter its City, "
+                     "State and Country, then click \"Click Here To Find Latitude & Longitude\"."),
+      content);
+  Label7->setObjectName(QStringLiteral("Label7"));
+  Label7->setWordWrap(true);
+  Label7->setToolTip(QStringLiteral(
+      "To Find Latitude / Logitude Enter your City, State and Country and click Find Lat - Long"));
+  Label7->setStyleSheet(QStringLiteral("color: #5a4a3a;"));
+  layout->addWidget(Label7);
+
+  auto button = [content](const QString& name, const QString& text) {
+    auto* b = new QPushButton(text, content);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdCalculate = button(QStringLiteral("cmdCalculate"), QStringLiteral("Match &Kundali"));
+  cmdOpen = button(QStringLiteral("cmdOpen"), QStringLiteral("&Open Previously Saved Reading"));
+  cmdDonate = button(QStringLiteral("cmdDonate"), QStringLiteral("Donate"));
+  cmdExit = button(QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+  cmdCalculate->setFont(LargerFont(0, true));
+  cmdCalculate->setMinimumWidth(cmdCalculate->sizeHint().width() + 40);
+  for (QPushButton* b : {cmdCalculate, cmdOpen, cmdDonate, cmdExit}) {
+    b->setMinimumHeight(b->sizeHint().height() + 8);
+    b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width() + 16));
+  }
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(cmdCalculate);
+  commands->addWidget(cmdOpen);
+  commands->addStretch(1);
+  commands->addWidget(cmdDonate);
+  commands->addWidget(cmdExit);
+  layout->addLayout(commands);
+
+  Label61 = new LinkLabel(
+      QStringLiteral("Label61"),
+      QStringLiteral("Click Here To Visit ") + ToQt(report::kSiteName) + QStringLiteral(" Now"),
+      content);
+  lblFullBrand = new LinkLabel(
+      QStringLiteral("lblFullBrand"),
+      QStringLiteral("Make money online: sell Gunamela under your own brand"), content);
+  lblCobrand = new LinkLabel(QStringLiteral("lblCobrand"),
+                             QStringLiteral("Put your web site's name on Gunamela"), content);
+  auto* links = new QHBoxLayout;
+  links->addWidget(Label61);
+  links->addStretch(1);
+  links->addWidget(lblFullBrand);
+  links->addSpacing(18);
+  links->addWidget(lblCobrand);
+  layout->addLayout(links);
+
+  connect(cmdCalculate, &QPushButton::clicked, this, &frmMain::cmdCalculate_Click);
+  connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+  connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+  connect(cmdDonate, &QPushButton::clicked, this, &frmMain::cmdDonate_Click);
+  connect(boy_.cmdBrowse, &QPushButton::clicked, this, &frmMain::cmdMaleBrowse_Click);
+  connect(girl_.cmdBrowse, &QPushButton::clicked, this, &frmMain::cmdFemaleBrowse_Click);
+  connect(boy_.lblTZHelp, &LinkLabel::clicked, this, &frmMain::lblMTZHelp_Click);
+  connect(girl_.lblTZHelp, &LinkLabel::clicked, this, &frmMain::lblFTZHelp_Click);
+  connect(Label61, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kHome); });
+  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kFullyBranded); });
+  connect(lblCobrand, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kCoBrand); });
+  return content;
+}
+
+frmMain::PanelControls frmMain::CreatePanel(Person who) {
+  const QString m = Letter(who);
+  auto name = [&m](const char* prefix, const char* rest) {
+    return QLatin1String(prefix) + m + QLatin1String(rest);
+  };
+  PanelControls c;
+  c.Frame = new QGroupBox(who == Person::Boy ? QStringLiteral("Boy's Details")
+                                             : QStringLiteral("Girl's Details"));
+  c.Frame->setObjectName(who == Person::Boy ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
+  QWidget* f = c.Frame;
+
+  c.txtName = NewBox(name("txt", "Name"), f);
+  c.cboDate = NewList(name("cbo", "Date"), f);
+  c.cboMonth = NewList(name("cbo", "Month"), f);
+  c.cboYear = NewList(name("cbo", "Year"), f);
+  c.cboHH = NewList(name("cbo", "HH"), f);
+  c.cboMM = NewList(name("cbo", "MM"), f);
+  c.cboSS = NewList(name("cbo", "SS"), f);
+  c.txtLD = NewNumberBox(name("txt", "LD"), f);
+  c.txtLM = NewNumberBox(name("txt", "LM"), f);
+  c.txtLoD = NewNumberBox(name("txt", "LoD"), f);
+  c.txtLoM = NewNumberBox(name("txt", "LoM"), f);
+  c.txtZoneHour = NewNumberBox(name("txt", "ZoneHour"), f);
+  c.txtZoneMinute = NewNumberBox(name("txt", "ZoneMinute"), f);
+  c.txtCity = NewBox(name("txt", "City"), f);
+  c.txtState = NewBox(name("txt", "State"), f);
+  c.txtCountry = NewBox(name("txt", "Country"), f);
+  c.chkDST = new QCheckBox(QStringLiteral("DST"), f);
+  c.chkDST->setObjectName(name("chk", "DST"));
+  c.lblTZHelp = new LinkLabel(name("lbl", "TZHelp"), QStringLiteral("TZ Help"), f);
+  c.cmdBrowse = new QPushButton(QStringLiteral("Click Here To Find Latitude && Longitude"), f);
+  c.cmdBrowse->setObjectName(who == Person::Boy ? QStringLiteral("cmdMaleBrowse")
+                                                : QStringLiteral("cmdFemaleBrowse"));
+  c.cmdBrowse->setAutoDefault(false);
+
+  // The lists are filled kind by kind, then all set on their first entry.
+  for (int i = 0; i < pipeline::kDayListSize; ++i) {
+    c.cboDate->addItem(ToQt(pipeline::DayListText(i)));
+  }
+  for (const auto month : pipeline::kMonthNames) c.cboMonth->addItem(ToQt(month));
+  for (int i = 0; i < pipeline::kYearListSize; ++i) {
+    c.cboYear->addItem(ToQt(pipeline::YearListText(i)));
+  }
+  for (int i = 0; i < pipeline::kHourListSize; ++i) {
+    c.cboHH->addItem(ToQt(pipeline::NumberListText(i)));
+  }
+  for (QComboBox* list : {c.cboMM, c.cboSS}) {
+    for (int i = 0; i < pipeline::kMinuteListSize; ++i) {
+      list->addItem(ToQt(pipeline::NumberListText(i)));
+    }
+  }
+  for (QComboBox* list : {c.cboDate, c.cboMonth, c.cboYear, c.cboHH, c.cboMM, c.cboSS}) {
+    list->setCurrentIndex(0);
+  }
+
+  filter_->Watch(c.txtName, FieldKind::Name);
+  for (QLineEdit* box : {c.txtLD, c.txtLM, c.txtLoD, c.txtLoM, c.txtZoneHour}) {
+    filter_->Watch(box, FieldKind::Number);
+  }
+  // Two typed digits; the picker may write three characters ("-30").
+  filter_->Watch(c.txtZoneMinute, FieldKind::Number, 2);
+
+  // Each direction pair in a frame of its own, with no option chosen.
+  auto pair = [&](QRadioButton*& first, const QString& first_name, const QString& first_text,
+                  QRadioButton*& second, const QString& second_name, const QString& second_text) {
+    auto* frame = new QGroupBox(f);
+    frame->setObjectName(QStringLiteral("fra") + first_name.mid(3) + second_name.mid(4));
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(8, 2, 8, 2);
+    first = new QRadioButton(first_text, frame);
+    first->setObjectName(first_name);
+    second = new QRadioButton(second_text, frame);
+    second->setObjectName(second_name);
+    row->addWidget(first);
+    row->addWidget(second);
+    return frame;
+  };
+  QGroupBox* latitude_pair = pair(c.optNorth, name("opt", "North"), QStringLiteral("North"),
+                                  c.optSouth, name("opt", "South"), QStringLiteral("South"));
+  QGroupBox* longitude_pair = pair(c.optEast, name("opt", "East"), QStringLiteral("East"),
+                                   c.optWest, name("opt", "West"), QStringLiteral("West"));
+
+  auto* grid = new QGridLayout(f);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(7);
+  grid->setContentsMargins(12, 14, 12, 12);
+  int row = 0;
+  auto line = [&](const QString& caption, std::initializer_list<QWidget*> widgets,
+                  bool stretch_last = false) {
+    if (!caption.isEmpty()) grid->addWidget(NewLabel(caption, f), row, 0);
+    auto* cells = new QHBoxLayout;
+    cells->setSpacing(6);
+    for (QWidget* w : widgets) cells->addWidget(w);
+    if (!stretch_last) cells->addStretch(1);
+    grid->addLayout(cells, row, 1);
+    ++row;
+  };
+  auto hint = [f](const QString& text) {
+    QLabel* label = NewLabel(text, f);
+    label->setStyleSheet(QStringLiteral("color: #7a6a5a;"));
+    return label;
+  };
+
+  line(QStringLiteral("Name:"), {c.txtName}, true);
+  line(QStringLiteral("Birth Day:"), {c.cboDate, c.cboMonth, c.cboYear});
+  line(QStringLiteral("Time Of Birth:"),
+       {c.cboHH, c.cboMM, c.cboSS, hint(QStringLiteral("HH/MM/SS"))});
+  line(QStringLiteral("Latitude:"),
+       {c.txtLD, c.txtLM, hint(QStringLiteral("DEG/MIN")), latitude_pair});
+  line(QStringLiteral("Longitude:"),
+       {c.txtLoD, c.txtLoM, hint(QStringLiteral("DEG/MIN")), longitude_pair});
+  line(QStringLiteral("City:"), {c.txtCity}, true);
+  line(QStringLiteral("State:"), {c.txtState}, true);
+  line(QStringLiteral("Country:"), {c.txtCountry}, true);
+  line(QString(), {c.cmdBrowse});
+  line(QStringLiteral("Time Zone"), {c.txtZoneHour, c.txtZoneMinute, c.chkDST, c.lblTZHelp});
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(row, 1);
+
+  // The degree and minute boxes of both pairs line up, as do the two option frames.
+  latitude_pair->setMinimumWidth(longitude_pair->sizeHint().width());
+  longitude_pair->setMinimumWidth(latitude_pair->sizeHint().width());
+  return c;
+}
+
+void frmMain::SetTabOrder() {
+  QList<QWidget*> order;
+  for (const PanelControls* c : {&boy_, &girl_}) {
+    order << c->txtName << c->cboDate << c->cboMonth << c->cboYear << c->cboHH << c->cboMM
+          << c->cboSS << c->txtLD << c->txtLM << c->txtLoD << c->txtLoM << c->txtCity << c->txtState
+          << c->txtCountry;
+  }
+  for (const PanelControls* c : {&boy_, &girl_}) {
+    order << c->txtZoneHour << c->txtZoneMinute << c->chkDST;
+  }
+  for (const PanelControls* c : {&boy_, &girl_}) {
+    order << c->optNorth << c->optSouth << c->optEast << c->optWest;
+  }
+  order << boy_.cmdBrowse << girl_.cmdBrowse << cmdCalculate << cmdOpen << cmdDonate << cmdExit;
+  for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+pipeline::PanelTexts frmMain::ReadPanel(Person who) const {
+  const PanelControls& c = Panel(who);
+  pipeline::PanelTexts p;
+  p.Name = ToStd(c.txtName->text());
+  p.DayIndex = c.cboDate->currentIndex();
+  p.MonthIndex = c.cboMonth->currentIndex();
+  p.YearIndex = c.cboYear->currentIndex();
+  p.HourIndex = c.cboHH->currentIndex();
+  p.MinuteIndex = c.cboMM->currentIndex();
+  p.SecondIndex = c.cboSS->currentIndex();
+  p.LatitudeDegrees = ToStd(c.txtLD->text());
+  p.LatitudeMinutes = ToStd(c.txtLM->text());
+  p.North = c.optNorth->isChecked();
+  p.South = c.optSouth->isChecked();
+  p.LongitudeDegrees = ToStd(c.txtLoD->text());
+  p.LongitudeMinutes = ToStd(c.txtLoM->text());
+  p.East = c.optEast->isChecked();
+  p.West = c.optWest->isChecked();
+  p.ZoneHour = ToStd(c.txtZoneHour->text());
+  p.ZoneMinute = ToStd(c.txtZoneMinute->text());
+  p.DaylightSaving = c.chkDST->isChecked();
+  p.City = ToStd(c.txtCity->text());
+  p.State = ToStd(c.txtState->text());
+  p.Country = ToStd(c.txtCountry->text());
+  return p;
+}
+
+void frmMain::FillPanel(Person who, const pipeline::PanelTexts& p) {
+  const PanelControls& c = Panel(who);
+  c.txtName->setText(ToQt(p.Name));
+  c.cboDate->setCurrentIndex(p.DayIndex);
+  c.cboMonth->setCurrentIndex(p.MonthIndex);
+  c.cboYear->setCurrentIndex(p.YearIndex);
+  c.cboHH->setCurrentIndex(p.HourIndex);
+  c.cboMM->setCurrentIndex(p.MinuteIndex);
+  c.cboSS->setCurrentIndex(p.SecondIndex);
+  c.txtLD->setText(ToQt(p.LatitudeDegrees));
+  c.txtLM->setText(ToQt(p.LatitudeMinutes));
+  SetOption(c.optNorth, p.North);
+  SetOption(c.optSouth, p.South && !p.North);
+  c.txtLoD->setText(ToQt(p.LongitudeDegrees));
+  c.txtLoM->setText(ToQt(p.LongitudeMinutes));
+  SetOption(c.optEast, p.East);
+  SetOption(c.optWest, p.West && !p.East);
+  c.txtZoneHour->setText(ToQt(p.ZoneHour));
+  c.txtZoneMinute->setText(ToQt(p.ZoneMinute));
+  c.chkDST->setChecked(p.DaylightSaving);
+  c.txtCity->setText(ToQt(p.City));
+  c.txtState->setText(ToQt(p.State));
+  c.txtCountry->setText(ToQt(p.Country));
+}
+
+void frmMain::WriteZoneTexts(Person who, const QString& hours, const QString& minutes) {
+  const PanelControls& c = Panel(who);
+  c.txtZoneHour->setText(hours);
+  c.txtZoneMinute->setText(minutes);
+}
+
+void frmMain::cmdCalculate_Click() {
+  CalculationOutcome outcome = Calculate(session_, ReadPanel(Person::Boy), ReadPanel(Person::Girl));
+  if (const auto* fault = std::get_if<pipeline::ValidationFault>(&outcome)) {
+    ShowFault(*fault);
+    return;
+  }
+  if (std::holds_alternative<IncompleteMatch>(outcome)) {
+    platform_.ShowMessage(report::kCheckTheFile, app::MessageIcon::Error);
+    return;
+  }
+  session_.LatestResult = std::get<pipeline::MatchResult>(std::move(outcome));
+
+  auto* result = new frmVedicResult(session_, platform_, *session_.LatestResult);
+  result->show();
+  switching_ = true;
+  close();
+}
+
+void frmMain::ShowFault(const pipeline::ValidationFault& fault) {
+  platform_.ShowMessage(fault.Message, IconOf(fault.Icon));
+  const QString control = ToQt(fault.ControlName());
+  switch (fault.Action) {
+    case pipeline::FaultAction::None:
+      break;
+    case pipeline::FaultAction::Focus:
+      if (auto* widget = findChild<QWidget*>(control)) widget->setFocus(Qt::OtherFocusReason);
+      break;
+    case pipeline::FaultAction::ChooseOption:
+      if (auto* option = findChild<QRadioButton*>(control)) option->setChecked(true);
+      break;
+  }
+}
+
+void frmMain::cmdOpen_Click() {
+  app::FileDialogRequest request;
+  request.Title = "Select the source file";
+  request.Filter = "Gunamela (*.kun)";
+  request.DefaultExtension = "kun";
+  request.Flags = app::kFileMustExist | app::kHideReadOnly | app::kNoReadOnlyReturn;
+  const auto path = platform_.ChooseFileToOpen(request);
+  if (!path) return;
+  if (!report::HasReadingFileName(*path)) {
+    platform_.ShowMessage(report::kCheckTheFile, app::MessageIcon::Error);
+    return;
+  }
+  auto names = report::ReadReadingFile(*path);
+  if (!names) {
+    platform_.ShowMessage(report::kCheckTheFile, app::MessageIcon::Error);
+    return;
+  }
+  session_.StoredNames = *std::move(names);
+  session_.ReadingOpened = true;
+  cmdCalculate_Click();
+}
+
+void frmMain::cmdExit_Click() { close(); }
+
+void frmMain::cmdDonate_Click() { OpenPage(app::pages::kDonate); }
+
+void frmMain::cmdMaleBrowse_Click() { PlaceLookup(Person::Boy); }
+
+void frmMain::cmdFemaleBrowse_Click() { PlaceLookup(Person::Girl); }
+
+void frmMain::PlaceLookup(Person who) {
+  const PanelControls& c = Panel(who);
+  const std::string city = ToStd(c.txtCity->text());
+  const std::string state = ToStd(c.txtState->text());
+  const std::string country = ToStd(c.txtCountry->text());
+  if (const auto fault = CheckPlaceForLookup(city, state, country)) {
+    platform_.ShowMessage(fault->Message, app::MessageIcon::Error);
+    if (auto* box = findChild<QWidget*>(ToQt(pipeline::ControlNameOf(who, fault->Field)))) {
+      box->setFocus(Qt::OtherFocusReason);
+    }
+    return;
+  }
+  platform_.OpenWebAddress(MapSearchAddress(PlaceSearchText(city, state, country)));
+}
+
+void frmMain::lblMTZHelp_Click() { ShowTimeZonePicker(Person::Boy); }
+
+void frmMain::lblFTZHelp_Click() { ShowTimeZonePicker(Person::Girl); }
+
+void frmMain::ShowTimeZonePicker(Person who) {
+  session_.TimeZoneTarget = who;
+  frmTimeZone picker(session_, *this);
+  picker.exec();
+}
+
+void frmMain::mnuAbout_Click() {
+  frmAbout about(platform_, this);
+  about.exec();
+}
+
+void frmMain::OpenPage(std::string_view page_key) { app::OpenWebPage(platform_, page_key); }
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (ClosingEndsProgram(switching_) && session_.EndProgram) session_.EndProgram();
+}
+
+}  // namespace gunamela::ui

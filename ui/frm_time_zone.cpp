@@ -1,0 +1,70 @@
+#include "ui/frm_time_zone.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/session.h"
+#include "ui/frm_main.h"
+#include "ui/look.h"
+#include "ui/time_zones.h"
+
+namespace gunamela::ui {
+
+frmTimeZone::frmTimeZone(const app::Session& session, frmMain& input)
+    : QDialog(&input), session_(session), input_(input) {
+  setObjectName(QStringLiteral("frmTimeZone"));
+  setWindowTitle(ToQt(kWindowCaption));
+  ApplyLook(this);
+  setModal(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 12, 12, 12);
+  auto* hint = new QLabel(
+      QStringLiteral("Double-click a time zone to fill the zone fields of the ") +
+          (session_.TimeZoneTarget == pipeline::Person::Boy ? QStringLiteral("boy's details.")
+                                                            : QStringLiteral("girl's details.")),
+      this);
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
+
+  lstTimeZone = new QListWidget(this);
+  lstTimeZone->setObjectName(QStringLiteral("lstTimeZone"));
+  lstTimeZone->setSelectionMode(QAbstractItemView::SingleSelection);
+  for (const auto& zone : kTimeZones) lstTimeZone->addItem(ToQt(zone.ListText));
+  lstTimeZone->setCurrentRow(-1);
+  lstTimeZone->clearSelection();
+  const int width = lstTimeZone->sizeHintForColumn(0) + 40;
+  lstTimeZone->setMinimumSize(width, lstTimeZone->sizeHintForRow(0) * 18);
+  layout->addWidget(lstTimeZone, 1);
+
+  cmdQuit = new QPushButton(QStringLiteral("&Quit"), this);
+  cmdQuit->setObjectName(QStringLiteral("cmdQuit"));
+  cmdQuit->setAutoDefault(false);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(cmdQuit);
+  layout->addLayout(row);
+
+  // Activation is a double-click (or Enter on the selected zone).
+  connect(lstTimeZone, &QListWidget::itemActivated, this, &frmTimeZone::lstTimeZone_DblClick);
+  connect(cmdQuit, &QPushButton::clicked, this, &frmTimeZone::cmdQuit_Click);
+}
+
+int frmTimeZone::SelectedRow() const {
+  const auto selected = lstTimeZone->selectedItems();
+  return selected.isEmpty() ? -1 : lstTimeZone->row(selected.first());
+}
+
+void frmTimeZone::lstTimeZone_DblClick() {
+  if (const auto texts = ZoneTextsAt(SelectedRow())) {
+    input_.WriteZoneTexts(session_.TimeZoneTarget, ToQt(texts->Hours), ToQt(texts->Minutes));
+  }
+  accept();
+}
+
+void frmTimeZone::cmdQuit_Click() { reject(); }
+
+}  // namespace gunamela::ui

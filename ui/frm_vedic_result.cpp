@@ -1,0 +1,854 @@
+#include "ui/frm_vedic_result.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "app/platform.h"
+#include "app/session.h"
+#include "app/web_pages.h"
+#include "matching/kuta.h"
+#include "report/report.h"
+#include "ui/frm_about.h"
+#include "ui/frm_main.h"
+#include "ui/link_label.h"
+#include "ui/look.h"
+#include "ui/picture_box.h"
+#include "ui/qt_rich_text_sink.h"
+
+namespace gunamela::ui {
+
+using pipeline::Person;
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kTopTabCaptions = {"Kundali Match",    "Boy's Rashi",
+                                                             "Girl's Rashi",     "Boy's Nakshatra",
+                                                             "Girl's Nakshatra", "About Software"};
+constexpr std::array<std::string_view, 6> kTopFrameCaptions = {
+    "Your Kundali Match on the basis of Ashta Kutas Guna Milan",
+    "Boy's Rashi Information",
+    "Girl's Rashi Information",
+    "Boy's Nakshatra Information",
+    "Girl's Nakshatra Information",
+    "About Software"};
+constexpr std::array<std::string_view, 3> kGunaTabCaptions = {"Boy's And Girl's Birth Details",
+                                                              "Guna Milan", "Interpretation"};
+
+// Tab captions carry their padding as part of the text.
+QString Padded(std::string_view caption, int spaces) {
+  const QString pad(spaces, QLatin1Char(' '));
+  return pad + ToQt(caption) + pad;
+}
+
+// One colour per kuta row of the grid, in kuta order, and a deeper shade of
+// it for the row's name.
+struct RowColours {
+  const char* cell;
+  const char* name;
+};
+constexpr std::array<RowColours, matching::kKutaCount> kRowColours = {{
+    {"#FDEBD3", "#F6CFA0"},  // Varna
+    {"#E6F4D7", "#C6E3A6"},  // Vasya
+    {"#FFF6CC", "#F5E08A"},  // Tara
+    {"#F4E1F3", "#E2B9E0"},  // Yoni
+    {"#DDEBFA", "#B3D0F2"},  // Maitri
+    {"#FCE0E3", "#F3B7BE"},  // Gana
+    {"#DAF1EC", "#A9DDD2"},  // Rashi
+    {"#E9E5F8", "#C9C0EE"},  // Nadi
+}};
+
+QLabel* GridCell(const QString& text, const char* background, bool bold, QWidget* parent,
+                 const char* colour = "#2b2118") {
+  auto* cell = new QLabel(text, parent);
+  cell->setTextFormat(Qt::PlainText);
+  cell->setAlignment(Qt::AlignCenter);
+  cell->setWordWrap(true);
+  cell->setMinimumHeight(30);
+  cell->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; padding: 4px 8px; %3 }")
+                          .arg(QLatin1String(background), QLatin1String(colour),
+                               bold ? QStringLiteral("font-weight: bold;") : QString()));
+  return cell;
+}
+
+QLabel* Caption(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setStyleSheet(QStringLiteral("color: #5a3a2a;"));
+  return label;
+}
+
+QLabel* Heading(const QString& text, QWidget* parent, int extra_points) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(LargerFont(extra_points, true));
+  label->setStyleSheet(QStringLiteral("color: #7A1F1F;"));
+  return label;
+}
+
+}  // namespace
+
+frmVedicResult::frmVedicResult(app::Session& session, app::Platform& platform,
+                               const pipeline::MatchResult& result, QWidget* parent)
+    : QMainWindow(parent), session_(session), platform_(platform) {
+  setObjectName(QStringLiteral("frmVedicResult"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(ToQt(kWindowCaption));
+  ApplyLook(this);
+
+  CreateMenus();
+  setCentralWidget(CreateContent());
+  Load(result);
+
+  FillGrid(result);
+  FillInterpretation(result);
+  FillRashi(SectionKind::BoyRashi, result.BoyRashiInfo);
+  FillRashi(SectionKind::GirlRashi, result.GirlRashiInfo);
+  FillNakshatra(SectionKind::BoyNakshatra, result.BoyNakshatraInfo);
+  FillNakshatra(SectionKind::GirlNakshatra, result.GirlNakshatraInfo);
+
+  QSize size(1180, 760);
+  if (const QScreen* screen = this->screen()) {
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+  }
+  resize(size.expandedTo(minimumSizeHint()));
+}
+
+// ---- Building the window ---------------------------------------------------
+
+void frmVedicResult::CreateMenus() {
+  auto action = [](QMenu* menu, const QString& name, const QString& text) {
+    QAction* a = menu->addAction(text);
+    a->setObjectName(name);
+    return a;
+  };
+  auto separator = [](QMenu* menu, const QString& name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(name);
+    return a;
+  };
+  mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+  mnuFile->setObjectName(QStringLiteral("mnuFile"));
+  mnuBack = action(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
+
+  mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+  mnuOnline = action(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"));
+  mnuVisit = action(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"));
+  mnuHelp1 = separator(mnuHelp, QStringLiteral("mnuHelp1"));
+  mnuUpdate =
+      action(mnuHelp, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"));
+  mnuHelp2 = separator(mnuHelp, QStringLiteral("mnuHelp2"));
+  mnuAbout = action(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
+
+  mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
+  mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+  mnuMakeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
+  mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+
+  connect(mnuBack, &QAction::triggered, this, &frmVedicResult::mnuBack_Click);
+  connect(mnuOnline, &QAction::triggered, this, [this] { OpenPage(app::pages::kHelp); });
+  connect(mnuVisit, &QAction::triggered, this, [this] { OpenPage(app::pages::kHome); });
+  connect(mnuUpdate, &QAction::triggered, this, [this] { OpenPage(app::pages::kDownload); });
+  connect(mnuAbout, &QAction::triggered, this, &frmVedicResult::mnuAbout_Click);
+  connect(mnuDonate, &QAction::triggered, this, [this] { OpenPage(app::pages::kDonate); });
+  connect(mnuMakeMoney, &QAction::triggered, this, [this] { OpenPage(app::pages::kFullyBranded); });
+}
+
+frmVedicResult::Strip frmVedicResult::CreateStrip(const QString& name, QWidget* parent) {
+  Strip strip;
+  strip.tabs = new QTabBar(parent);
+  strip.tabs->setObjectName(name);
+  strip.tabs->setExpanding(false);
+  strip.tabs->setElideMode(Qt::ElideNone);
+  strip.tabs->setUsesScrollButtons(true);
+  strip.tabs->setDrawBase(false);
+  strip.frames = new QStackedWidget(parent);
+  strip.frames->setObjectName(name + QStringLiteral("Frames"));
+  // The top strip's frames are captioned frames of their own; the strips
+  // inside them get a pane under their tabs.
+  if (name != QLatin1String("TSAll")) strip.frames->setFrameShape(QFrame::StyledPanel);
+  return strip;
+}
+
+QWidget* frmVedicResult::CreateContent() {
+  auto* content = new QWidget(this);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(10, 8, 10, 10);
+  layout->setSpacing(6);
+
+  // Banners: the web site, and the offer of a branded edition.
+  auto* banner = new QHBoxLayout;
+  auto* site = new QLabel(QStringLiteral("Detailed horoscope matching, charts and guidance at ") +
+                              ToQt(report::kSiteName),
+                          content);
+  site->setObjectName(QStringLiteral("lblBanner"));
+  site->setStyleSheet(QStringLiteral("color: #7A1F1F; font-weight: bold;"));
+  lblFullBrand = new LinkLabel(
+      QStringLiteral("lblFullBrand"),
+      QStringLiteral("Make money online: sell Gunamela under your own brand"), content);
+  banner->addWidget(site);
+  banner->addStretch(1);
+  banner->addWidget(lblFullBrand);
+  layout->addLayout(banner);
+
+  all_ = CreateStrip(QStringLiteral("TSAll"), content);
+  TSAll = all_.tabs;
+  fraGuna = CreateGunaSection();
+  fraMRashi = CreateInfoSection(SectionKind::BoyRashi);
+  fraFRashi = CreateInfoSection(SectionKind::GirlRashi);
+  fraMNakshatra = CreateInfoSection(SectionKind::BoyNakshatra);
+  fraFNakshatra = CreateInfoSection(SectionKind::GirlNakshatra);
+  fraAbout = new QGroupBox(ToQt(kTopFrameCaptions[5]));
+  fraAbout->setObjectName(QStringLiteral("fraAbout"));
+  {
+    auto* about_layout = new QVBoxLayout(fraAbout);
+    about_layout->addWidget(
+        CreateAboutPage(QStringLiteral("lblHomePage"), QStringLiteral("lblCobrand")));
+  }
+  const std::array<QGroupBox*, 6> frames = {fraGuna,       fraMRashi,     fraFRashi,
+                                            fraMNakshatra, fraFNakshatra, fraAbout};
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    all_.tabs->addTab(Padded(kTopTabCaptions[i], 2));
+    all_.frames->addWidget(frames[i]);
+  }
+  layout->addWidget(all_.tabs);
+  layout->addWidget(all_.frames, 1);
+
+  cmdSave = new QPushButton(QStringLiteral("&Save"), content);
+  cmdSave->setObjectName(QStringLiteral("cmdSave"));
+  cmdBack = new QPushButton(QStringLiteral("&Back"), content);
+  cmdBack->setObjectName(QStringLiteral("cmdBack"));
+  for (QPushButton* b : {cmdSave, cmdBack}) {
+    b->setAutoDefault(false);
+    b->setMinimumWidth(b->sizeHint().width() + 30);
+  }
+  auto* commands = new QHBoxLayout;
+  commands->addStretch(1);
+  commands->addWidget(cmdSave);
+  commands->addWidget(cmdBack);
+  layout->addLayout(commands);
+
+  connect(all_.tabs, &QTabBar::currentChanged, this, &frmVedicResult::TSAll_Click);
+  connect(cmdSave, &QPushButton::clicked, this, &frmVedicResult::cmdSave_Click);
+  connect(cmdBack, &QPushButton::clicked, this, &frmVedicResult::cmdBack_Click);
+  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kFullyBranded); });
+  return content;
+}
+
+QGroupBox* frmVedicResult::CreateGunaSection() {
+  auto* frame = new QGroupBox(ToQt(kTopFrameCaptions[0]));
+  frame->setObjectName(QStringLiteral("fraGuna"));
+  auto* layout = new QVBoxLayout(frame);
+  layout->setSpacing(0);
+  guna_ = CreateStrip(QStringLiteral("TSD"), frame);
+  TSD = guna_.tabs;
+  fraUserDetails = CreateUserDetails();
+  fraTable = CreateGrid();
+  fraInterpretation = CreateInterpretation();
+  for (std::size_t i = 0; i < kGunaTabCaptions.size(); ++i) {
+    guna_.tabs->addTab(Padded(kGunaTabCaptions[i], 11));
+  }
+  guna_.frames->addWidget(fraUserDetails);
+  guna_.frames->addWidget(fraTable);
+  guna_.frames->addWidget(fraInterpretation);
+  layout->addWidget(guna_.tabs);
+  layout->addWidget(guna_.frames, 1);
+  connect(guna_.tabs, &QTabBar::currentChanged, this, &frmVedicResult::TSD_Click);
+  return frame;
+}
+
+QWidget* frmVedicResult::CreateUserDetails() {
+  auto* page = new QFrame;
+  page->setObjectName(QStringLiteral("fraUserDetails"));
+  auto* outer = new QVBoxLayout(page);
+  outer->setContentsMargins(16, 16, 16, 16);
+  auto* layout = new QHBoxLayout;
+  layout->setSpacing(16);
+  outer->addLayout(layout);
+  auto* hint = new QLabel(
+      QStringLiteral("The points of the eight kutas are on the Guna Milan tab, and what they mean "
+                     "for the two of you on the Interpretation tab. The Rashi and Nakshatra tabs "
+                     "describe each person's Moon sign and birth star."),
+      page);
+  hint->setWordWrap(true);
+  hint->setStyleSheet(QStringLiteral("color: #5a4a3a; padding-top: 10px;"));
+  outer->addWidget(hint);
+  outer->addStretch(1);
+
+  auto card = [page](const QString& heading, std::array<QLabel**, 4> labels,
+                     std::array<const char*, 4> names, const char* accent) {
+    auto* box = new QFrame(page);
+    box->setObjectName(QStringLiteral("card"));
+    box->setStyleSheet(QStringLiteral("QFrame#card { background: #FFF8EC; border: 1px solid %1;"
+                                      " border-radius: 6px; }")
+                           .arg(QLatin1String(accent)));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(18, 14, 18, 14);
+    column->setSpacing(12);
+    column->addWidget(Heading(heading, box, 3));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      auto* label = new QLabel(box);
+      label->setObjectName(QLatin1String(names[i]));
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      label->setFont(LargerFont(1));
+      *labels[i] = label;
+      column->addWidget(label);
+    }
+    return box;
+  };
+  layout->addWidget(
+      card(QStringLiteral("Boy's Birth Details"), {&lblMName, &lblMDOB, &lblMTOB, &lblMPOB},
+           {"lblMName", "lblMDOB", "lblMTOB", "lblMPOB"}, "#E0B07A"),
+      1);
+  layout->addWidget(
+      card(QStringLiteral("Girl's Birth Details"), {&lblFName, &lblFDOB, &lblFTOB, &lblFPOB},
+           {"lblFName", "lblFDOB", "lblFTOB", "lblFPOB"}, "#E0A0B0"),
+      1);
+  return page;
+}
+
+QWidget* frmVedicResult::CreateGrid() {
+  auto* page = new QFrame;
+  page->setObjectName(QStringLiteral("fraTable"));
+  auto* outer = new QVBoxLayout(page);
+  outer->setContentsMargins(14, 14, 14, 14);
+
+  // The table's lines are the background showing between the cells.
+  auto* table = new QFrame(page);
+  table->setObjectName(QStringLiteral("gridTable"));
+  table->setStyleSheet(QStringLiteral("QFrame#gridTable { background: #B89A78; }"));
+  auto* grid = new QGridLayout(table);
+  grid->setSpacing(1);
+  grid->setContentsMargins(1, 1, 1, 1);
+
+  const char* header_bg = "#7A1F1F";
+  const char* header_fg = "#FFFFFF";
+  const std::array<const char*, 6> headers = {
+      "Guna", "Boy", "Girl", "Maximum Points", "Points Obtained", "Area Of Life"};
+  for (int column = 0; column < 6; ++column) {
+    grid->addWidget(GridCell(QLatin1String(headers[static_cast<std::size_t>(column)]), header_bg,
+                             true, table, header_fg),
+                    0, column);
+  }
+  auto named = [this, table](int index, const char* background, bool bold) {
+    QLabel* cell = GridCell(QString(), background, bold, table);
+    cell->setObjectName(QStringLiteral("lblVarna_%1").arg(index));
+    lblVarna[static_cast<std::size_t>(index)] = cell;
+    return cell;
+  };
+  for (int k = 0; k < matching::kKutaCount; ++k) {
+    const auto& colours = kRowColours[static_cast<std::size_t>(k)];
+    const int row = k + 1;
+    grid->addWidget(GridCell(ToQt(matching::Name(matching::kAllKutas[static_cast<std::size_t>(k)])),
+                             colours.name, true, table),
+                    row, 0);
+    for (int part = 0; part < 5; ++part) {
+      grid->addWidget(named(5 * k + part, colours.cell, part == 3), row, part + 1);
+    }
+  }
+  const char* total_bg = "#F3E2C2";
+  grid->addWidget(GridCell(QStringLiteral("Total"), total_bg, true, table), 9, 0, 1, 3);
+  grid->addWidget(named(40, total_bg, true), 9, 3);
+  grid->addWidget(named(41, total_bg, true), 9, 4);
+  grid->addWidget(GridCell(QString(), total_bg, false, table), 9, 5);
+  const char* verdict_bg = "#FBE9C9";
+  grid->addWidget(named(43, verdict_bg, true), 10, 0, 1, 3);
+  QLabel* verdict = named(42, verdict_bg, true);
+  verdict->setFont(LargerFont(2));
+  lblVarna[43]->setFont(LargerFont(2));
+  verdict->setStyleSheet(
+      verdict->styleSheet().replace(QStringLiteral("#2b2118"), QStringLiteral("#7A1F1F")));
+  grid->addWidget(verdict, 10, 3, 1, 3);
+  for (int row = 0; row <= 10; ++row) grid->setRowStretch(row, 1);
+  grid->setColumnStretch(0, 2);
+  for (int column = 1; column < 6; ++column) grid->setColumnStretch(column, 3);
+
+  outer->addWidget(table, 1);
+  return page;
+}
+
+QWidget* frmVedicResult::CreateInterpretation() {
+  auto* page = new QFrame;
+  page->setObjectName(QStringLiteral("fraInterpretation"));
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(10, 10, 10, 10);
+  RTB = new QTextEdit(page);
+  RTB->setObjectName(QStringLiteral("RTB"));
+  RTB->setReadOnly(true);
+  RTB->setAcceptRichText(true);
+  lblHyperlink = new LinkLabel(QStringLiteral("lblHyperlink"),
+                               QStringLiteral("Visit ") + ToQt(report::kSiteAddress) +
+                                   QStringLiteral(" For Detailed Anlaysis"),
+                               page);
+  layout->addWidget(RTB, 1);
+  layout->addWidget(lblHyperlink, 0, Qt::AlignHCenter);
+  connect(lblHyperlink, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kHome); });
+  return page;
+}
+
+QWidget* frmVedicResult::CreateRecordBox(const QString& name, FieldShape shape, QWidget* parent) {
+  QWidget* box = nullptr;
+  if (shape == FieldShape::Line) {
+    auto* line = new QLineEdit(parent);
+    line->setReadOnly(true);
+    line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
+    box = line;
+  } else {
+    auto* text = new QPlainTextEdit(parent);
+    text->setReadOnly(true);
+    text->setFont(LargerFont(1));
+    text->setMinimumHeight(text->fontMetrics().lineSpacing() * 4);
+    box = text;
+  }
+  box->setObjectName(name);
+  boxes_[name] = box;
+  return box;
+}
+
+QGroupBox* frmVedicResult::CreateInfoSection(SectionKind kind) {
+  const bool rashi = kind == SectionKind::BoyRashi || kind == SectionKind::GirlRashi;
+  const bool boy = kind == SectionKind::BoyRashi || kind == SectionKind::BoyNakshatra;
+  // Names: the rashi pages use M and F, the nakshatra pages NM and NF.
+  const QString letters = rashi ? (boy ? QStringLiteral("M") : QStringLiteral("F"))
+                                : (boy ? QStringLiteral("NM") : QStringLiteral("NF"));
+  const int top_tab = rashi ? (boy ? 2 : 3) : (boy ? 4 : 5);
+  const int first_frame = rashi ? (boy ? 1 : 9) : (boy ? 17 : 23);
+  const int page_count = rashi ? 8 : 6;
+
+  auto* frame = new QGroupBox(ToQt(kTopFrameCaptions[static_cast<std::size_t>(top_tab - 1)]));
+  frame->setObjectName(
+      rashi ? (boy ? QStringLiteral("fraMRashi") : QStringLiteral("fraFRashi"))
+            : (boy ? QStringLiteral("fraMNakshatra") : QStringLiteral("fraFNakshatra")));
+  auto* layout = new QVBoxLayout(frame);
+  layout->setSpacing(0);
+
+  Section section;
+  const QString person = boy ? QStringLiteral("M") : QStringLiteral("F");
+  section.picture =
+      new PictureBox(QStringLiteral("pic") + person +
+                         (rashi ? QStringLiteral("Rashi") : QStringLiteral("Nakshatra")),
+                     96, frame);
+  section.heading =
+      Heading(rashi ? ToQt(report::kRashiHeading) : ToQt(report::kNakshatraHeading), frame, 6);
+  section.heading->setObjectName(rashi ? QStringLiteral("lbl") + person + QStringLiteral("Rashi")
+                                       : QStringLiteral("lbl") + letters +
+                                             QStringLiteral("Nakshatra"));
+
+  // The header: picture, heading and the always-visible fields.
+  auto* header = new QHBoxLayout;
+  header->setSpacing(16);
+  header->addWidget(section.picture, 0, Qt::AlignTop);
+  auto* header_right = new QVBoxLayout;
+  header_right->addWidget(section.heading);
+  auto* header_fields = new QGridLayout;
+  header_fields->setHorizontalSpacing(10);
+  header_fields->setVerticalSpacing(6);
+  header_right->addLayout(header_fields);
+  header->addLayout(header_right, 1);
+  layout->addLayout(header);
+
+  section.strip = CreateStrip(QStringLiteral("TS") + letters, frame);
+  layout->addWidget(section.strip.tabs);
+  layout->addWidget(section.strip.frames, 1);
+  header->setContentsMargins(0, 0, 0, 10);
+
+  struct PageBody {
+    QWidget* page;
+    QVBoxLayout* layout;
+    QGridLayout* lines = nullptr;
+    int line_count = 0;
+  };
+  std::vector<PageBody> pages;
+  const auto& captions =
+      rashi ? std::vector<std::string_view>(kRashiPageCaptions.begin(), kRashiPageCaptions.end())
+            : std::vector<std::string_view>(kNakshatraPageCaptions.begin(),
+                                            kNakshatraPageCaptions.end());
+  for (int p = 1; p <= page_count; ++p) {
+    auto* page = new QFrame;
+    page->setObjectName(QStringLiteral("Frame%1").arg(first_frame + p - 1));
+    auto* page_layout = new QVBoxLayout(page);
+    page_layout->setContentsMargins(14, 12, 14, 10);
+    page_layout->setSpacing(8);
+    pages.push_back({page, page_layout});
+    section.strip.tabs->addTab(ToQt(captions[static_cast<std::size_t>(p - 1)]));
+    section.strip.frames->addWidget(page);
+  }
+
+  // Line fields of a page stand in a grid of caption and box (two pairs a
+  // row on a page with many); paragraphs get the width of the page.
+  auto add_field = [&](int page_number, const QString& box_name, std::string_view caption,
+                       FieldShape shape) {
+    if (page_number == 0) {
+      const int index = header_fields->count() / 2;
+      const int row = index / 2;
+      const int column = (index % 2) * 2;
+      header_fields->addWidget(Caption(ToQt(caption), frame), row, column);
+      header_fields->addWidget(CreateRecordBox(box_name, shape, frame), row, column + 1);
+      header_fields->setColumnStretch(1, 1);
+      header_fields->setColumnStretch(3, 1);
+      return;
+    }
+    PageBody& body = pages[static_cast<std::size_t>(page_number - 1)];
+    if (shape == FieldShape::Line) {
+      if (body.lines == nullptr) {
+        body.lines = new QGridLayout;
+        body.lines->setHorizontalSpacing(10);
+        body.lines->setVerticalSpacing(8);
+        body.layout->addLayout(body.lines);
+      }
+      const bool two_columns = !rashi && page_number == 1;
+      const int index = body.line_count++;
+      const int row = two_columns ? index / 2 : index;
+      const int column = two_columns ? (index % 2) * 2 : 0;
+      body.lines->addWidget(Caption(ToQt(caption), body.page), row, column);
+      QWidget* box = CreateRecordBox(box_name, shape, body.page);
+      if (!two_columns) box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 56);
+      body.lines->addWidget(box, row, column + 1);
+      body.lines->setColumnStretch(two_columns ? column + 1 : 2, 1);
+    } else {
+      body.lines = nullptr;
+      auto* caption_label = Caption(ToQt(caption), body.page);
+      QFont bold;
+      bold.setBold(true);
+      caption_label->setFont(bold);
+      body.layout->addWidget(caption_label);
+      body.layout->addWidget(CreateRecordBox(box_name, shape, body.page), 1);
+    }
+  };
+  if (rashi) {
+    for (const auto& field : kRashiFields) {
+      add_field(field.Page, QStringLiteral("txt") + letters + ToQt(field.Name),
+                boy ? field.BoyCaption : field.GirlCaption, field.Shape);
+    }
+  } else {
+    for (const auto& field : kNakshatraFields) {
+      add_field(field.Page, QStringLiteral("txt") + letters + ToQt(field.Name), field.Caption,
+                field.Shape);
+    }
+  }
+
+  // The last page is about the program. Its links are named as the window
+  // always named them.
+  struct AboutLinks {
+    const char* home;
+    const char* details;
+  };
+  const AboutLinks links = kind == SectionKind::BoyRashi       ? AboutLinks{"Label13", "Label4"}
+                           : kind == SectionKind::GirlRashi    ? AboutLinks{"Label36", "Label6"}
+                           : kind == SectionKind::BoyNakshatra ? AboutLinks{"Label58", "Label8"}
+                                                               : AboutLinks{"Label81", "Label10"};
+  pages.back().layout->addWidget(
+      CreateAboutPage(QLatin1String(links.home), QLatin1String(links.details)), 1);
+
+  for (int p = 1; p <= page_count; ++p) {
+    PageBody& body = pages[static_cast<std::size_t>(p - 1)];
+    if (body.lines != nullptr && body.layout->count() == 1) body.layout->addStretch(1);
+    AddPagingButtons(body.page, body.layout, letters, p, page_count, kind);
+  }
+
+  const Strip strip = section.strip;
+  connect(strip.tabs, &QTabBar::currentChanged, this, [this, kind] {
+    switch (kind) {
+      case SectionKind::BoyRashi:
+        TSM_Click();
+        break;
+      case SectionKind::GirlRashi:
+        TSF_Click();
+        break;
+      case SectionKind::BoyNakshatra:
+        TSNM_Click();
+        break;
+      case SectionKind::GirlNakshatra:
+        TSNF_Click();
+        break;
+    }
+  });
+
+  switch (kind) {
+    case SectionKind::BoyRashi:
+      TSM = strip.tabs;
+      lblMRashi = section.heading;
+      picMRashi = section.picture;
+      break;
+    case SectionKind::GirlRashi:
+      TSF = strip.tabs;
+      lblFRashi = section.heading;
+      picFRashi = section.picture;
+      break;
+    case SectionKind::BoyNakshatra:
+      TSNM = strip.tabs;
+      lblNMNakshatra = section.heading;
+      picMNakshatra = section.picture;
+      break;
+    case SectionKind::GirlNakshatra:
+      TSNF = strip.tabs;
+      lblNFNakshatra = section.heading;
+      picFNakshatra = section.picture;
+      break;
+  }
+  sections_[kind] = section;
+  return frame;
+}
+
+void frmVedicResult::AddPagingButtons(QWidget* page, QLayout* layout, const QString& prefix,
+                                      int page_number, int page_count, SectionKind kind) {
+  auto* row = new QHBoxLayout;
+  // Paging buttons are all one width; a missing one leaves its room empty,
+  // so the page number stays centred.
+  const int room = QFontMetrics(WindowFont()).horizontalAdvance(QStringLiteral("Back")) * 3;
+  auto button = [&](const QString& name, const QString& text, Paging direction) {
+    auto* b = new QPushButton(text, page);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFixedWidth(room);
+    connect(b, &QPushButton::clicked, this,
+            [this, kind, page_number, direction] { TurnPage(kind, page_number, direction); });
+    return b;
+  };
+  if (page_number > 1) {
+    row->addWidget(button(QStringLiteral("cmd%1Back%2").arg(prefix).arg(page_number),
+                          QStringLiteral("Back"), Paging::Back));
+  } else {
+    row->addSpacing(room);
+  }
+  row->addStretch(1);
+  row->addWidget(
+      new QLabel(QStringLiteral("Page %1 of %2").arg(page_number).arg(page_count), page));
+  row->addStretch(1);
+  if (page_number < page_count) {
+    row->addWidget(button(QStringLiteral("cmd%1Next%2").arg(prefix).arg(page_number),
+                          QStringLiteral("Next"), Paging::Next));
+  } else {
+    row->addSpacing(room);
+  }
+  static_cast<QVBoxLayout*>(layout)->addLayout(row);
+}
+
+QWidget* frmVedicResult::CreateAboutPage(const QString& home_link_name,
+                                         const QString& details_link_name) {
+  // A centred column of readable width; wrapped labels take the column's
+  // width so that their height follows their text.
+  auto* page = new QWidget;
+  auto* outer = new QHBoxLayout(page);
+  outer->setContentsMargins(24, 16, 24, 16);
+  auto* column_widget = new QWidget(page);
+  column_widget->setMaximumWidth(720);
+  outer->addStretch(1);
+  outer->addWidget(column_widget, 4);
+  outer->addStretch(1);
+
+  auto* column = new QVBoxLayout(column_widget);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(10);
+  column->addStretch(1);
+  auto* picture = new PictureBox(QString(), 80, column_widget);
+  picture->ShowPicture(ProgramPicturePath());
+  column->addWidget(picture, 0, Qt::AlignHCenter);
+  column->addWidget(Heading(QStringLiteral("Gunamela"), column_widget, 8), 0, Qt::AlignHCenter);
+  auto centred_text = [column_widget](const QString& text) {
+    auto* label = new QLabel(text, column_widget);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+  };
+  column->addWidget(centred_text(ToQt(report::AboutParagraph())));
+  auto* home = new LinkLabel(home_link_name,
+                             QStringLiteral("Click here to visit ") + ToQt(report::kSiteAddress),
+                             column_widget);
+  column->addWidget(home, 0, Qt::AlignHCenter);
+  column->addSpacing(10);
+  column->addWidget(centred_text(
+      QStringLiteral("Run a web site or a business? Offer Gunamela to your visitors under your "
+                     "own name and logo: a fully branded edition is available.")));
+  auto* details = new LinkLabel(details_link_name, QStringLiteral("Click here for more details"),
+                                column_widget);
+  column->addWidget(details, 0, Qt::AlignHCenter);
+  column->addStretch(1);
+  connect(home, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kHome); });
+  connect(details, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kFullyBranded); });
+  return page;
+}
+
+// ---- Filling it -------------------------------------------------------------
+
+void frmVedicResult::Load(const pipeline::MatchResult& result) {
+  const DetailTexts boy = DetailLabelTexts(result.BoyDetails, Person::Boy);
+  const DetailTexts girl = DetailLabelTexts(result.GirlDetails, Person::Girl);
+  lblMName->setText(ToQt(boy.Name));
+  lblMDOB->setText(ToQt(boy.DateOfBirth));
+  lblMTOB->setText(ToQt(boy.TimeOfBirth));
+  lblMPOB->setText(ToQt(boy.PlaceOfBirth));
+  lblFName->setText(ToQt(girl.Name));
+  lblFDOB->setText(ToQt(girl.DateOfBirth));
+  lblFTOB->setText(ToQt(girl.TimeOfBirth));
+  lblFPOB->setText(ToQt(girl.PlaceOfBirth));
+
+  // Every strip starts on its first tab with its first frame in front.
+  for (const Strip* strip : {&all_, &guna_}) {
+    strip->tabs->setCurrentIndex(0);
+    strip->frames->setCurrentIndex(0);
+  }
+  for (const auto& [kind, section] : sections_) {
+    section.strip.tabs->setCurrentIndex(0);
+    section.strip.frames->setCurrentIndex(0);
+  }
+}
+
+void frmVedicResult::FillGrid(const pipeline::MatchResult& result) {
+  const auto texts = pipeline::GridTexts(result);
+  for (std::size_t i = 0; i < texts.size(); ++i) lblVarna[i]->setText(ToQt(texts[i]));
+}
+
+void frmVedicResult::FillInterpretation(const pipeline::MatchResult& result) {
+  QtRichTextSink sink(RTB->document());
+  report::BuildReport(report::ReportKind::Guna, report::ReportEdition::Screen, result, sink);
+  RTB->moveCursor(QTextCursor::Start);
+}
+
+void frmVedicResult::SetBox(const QString& name, std::string_view text) {
+  const auto found = boxes_.find(name);
+  if (found == boxes_.end()) return;
+  if (auto* line = qobject_cast<QLineEdit*>(found->second)) {
+    line->setText(ToQt(text));
+    line->setCursorPosition(0);
+  } else if (auto* paragraph = qobject_cast<QPlainTextEdit*>(found->second)) {
+    paragraph->setPlainText(ToQt(text));
+  }
+}
+
+void frmVedicResult::FillRashi(SectionKind kind,
+                               const std::optional<reference::RashiInfo>& record) {
+  const Section& section = sections_.at(kind);
+  const QString letters = kind == SectionKind::BoyRashi ? QStringLiteral("M") : QStringLiteral("F");
+  if (!record) return;
+  section.heading->setText(ToQt(record->VedicName));
+  for (const auto& field : kRashiFields) {
+    SetBox(QStringLiteral("txt") + letters + ToQt(field.Name), (*record).*field.Value);
+  }
+  // The picture is the one of the English name the section shows.
+  const QString shown = BoxText(QStringLiteral("txt") + letters + QStringLiteral("EnglishName"));
+  section.picture->ShowPicture(RashiPicturePath(ToStd(shown.trimmed())));
+}
+
+void frmVedicResult::FillNakshatra(SectionKind kind,
+                                   const std::optional<reference::NakshatraInfo>& record) {
+  const Section& section = sections_.at(kind);
+  const QString letters =
+      kind == SectionKind::BoyNakshatra ? QStringLiteral("NM") : QStringLiteral("NF");
+  if (record) {
+    section.heading->setText(ToQt(record->Nakshatra));
+    for (const auto& field : kNakshatraFields) {
+      SetBox(QStringLiteral("txt") + letters + ToQt(field.Name), (*record).*field.Value);
+    }
+  }
+  // The picture is the one whose name is the heading; the untouched heading
+  // "Nakshatra" names none.
+  section.picture->ShowPicture(NakshatraPicturePath(ToStd(section.heading->text())));
+}
+
+// ---- Tabs and pages ---------------------------------------------------------
+
+const frmVedicResult::Strip* frmVedicResult::FindStrip(const QString& name) const {
+  if (name == QLatin1String("TSAll")) return &all_;
+  if (name == QLatin1String("TSD")) return &guna_;
+  for (const auto& [kind, section] : sections_) {
+    if (section.strip.tabs->objectName() == name) return &section.strip;
+  }
+  return nullptr;
+}
+
+int frmVedicResult::SelectedTab(const QString& strip) const {
+  const Strip* found = FindStrip(strip);
+  return found == nullptr ? 0 : found->tabs->currentIndex() + 1;
+}
+
+QWidget* frmVedicResult::FrontFrame(const QString& strip) const {
+  const Strip* found = FindStrip(strip);
+  return found == nullptr ? nullptr : found->frames->currentWidget();
+}
+
+QString frmVedicResult::BoxText(const QString& box_name) const {
+  const auto found = boxes_.find(box_name);
+  if (found == boxes_.end()) return {};
+  if (const auto* line = qobject_cast<const QLineEdit*>(found->second)) return line->text();
+  if (const auto* text = qobject_cast<const QPlainTextEdit*>(found->second)) {
+    return text->toPlainText();
+  }
+  return {};
+}
+
+void frmVedicResult::ShowSelectedFrame(const Strip& strip) {
+  const int tab = strip.tabs->currentIndex() + 1;
+  if (tab >= 1 && tab <= strip.frames->count()) strip.frames->setCurrentIndex(tab - 1);
+}
+
+void frmVedicResult::TSAll_Click() { ShowSelectedFrame(all_); }
+void frmVedicResult::TSD_Click() { ShowSelectedFrame(guna_); }
+void frmVedicResult::TSM_Click() { ShowSelectedFrame(sections_.at(SectionKind::BoyRashi).strip); }
+void frmVedicResult::TSF_Click() { ShowSelectedFrame(sections_.at(SectionKind::GirlRashi).strip); }
+void frmVedicResult::TSNM_Click() {
+  ShowSelectedFrame(sections_.at(SectionKind::BoyNakshatra).strip);
+}
+void frmVedicResult::TSNF_Click() {
+  ShowSelectedFrame(sections_.at(SectionKind::GirlNakshatra).strip);
+}
+
+void frmVedicResult::TurnPage(SectionKind kind, int page, Paging direction) {
+  const Strip& strip = sections_.at(kind).strip;
+  const int target = PageAfter(page, direction);
+  if (target < 1 || target > strip.frames->count()) return;
+  strip.frames->setCurrentIndex(target - 1);
+  strip.tabs->setCurrentIndex(target - 1);
+}
+
+// ---- Commands -----------------------------------------------------------------
+
+void frmVedicResult::cmdSave_Click() {
+  if (const auto kind = ReportKindOfTab(SelectedTab(QStringLiteral("TSAll")))) ShowReport(*kind);
+}
+
+void frmVedicResult::ShowReport(report::ReportKind /*kind*/) {
+  // The report viewer is not part of the program yet; until it is, Save
+  // shows nothing.
+}
+
+void frmVedicResult::cmdBack_Click() {
+  auto* input = new frmMain(session_, platform_);
+  input->show();
+  switching_ = true;
+  close();
+}
+
+void frmVedicResult::mnuBack_Click() { cmdBack_Click(); }
+
+void frmVedicResult::mnuAbout_Click() {
+  frmAbout about(platform_, this);
+  about.exec();
+}
+
+void frmVedicResult::OpenPage(std::string_view page_key) { app::OpenWebPage(platform_, page_key); }
+
+void frmVedicResult::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (ClosingEndsProgram(switching_) && session_.EndProgram) session_.EndProgram();
+}
+
+}  // namespace gunamela::ui

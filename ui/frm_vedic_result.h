@@ -1,0 +1,177 @@
+// The result window: both persons' birth details, the guna milan grid, the
+// interpretation, and the rashi and nakshatra pages of both persons, behind
+// tab strips whose tabs count from 1.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "pipeline/match.h"
+#include "reference/info.h"
+#include "ui/info_fields.h"
+#include "ui/rules.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTextEdit;
+
+namespace gunamela::app {
+class Platform;
+struct Session;
+}  // namespace gunamela::app
+
+namespace gunamela::ui {
+
+class LinkLabel;
+class PictureBox;
+
+class frmVedicResult : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Loads the window for a match and fills every page of it.
+  frmVedicResult(app::Session& session, app::Platform& platform,
+                 const pipeline::MatchResult& result, QWidget* parent = nullptr);
+
+  // The tab strips by name ("TSAll", "TSD", "TSM", "TSF", "TSNM", "TSNF"):
+  // the selected tab (from 1; 0 for an unknown strip) and the frame in front.
+  int SelectedTab(const QString& strip) const;
+  QWidget* FrontFrame(const QString& strip) const;
+
+  // The text a record box shows ("txtMEnglishName", "txtNFDosha", ...).
+  QString BoxText(const QString& box_name) const;
+
+  // Tab strips and their frames.
+  QTabBar* TSAll = nullptr;
+  QTabBar* TSD = nullptr;
+  QTabBar* TSM = nullptr;
+  QTabBar* TSF = nullptr;
+  QTabBar* TSNM = nullptr;
+  QTabBar* TSNF = nullptr;
+  QGroupBox* fraGuna = nullptr;
+  QGroupBox* fraMRashi = nullptr;
+  QGroupBox* fraFRashi = nullptr;
+  QGroupBox* fraMNakshatra = nullptr;
+  QGroupBox* fraFNakshatra = nullptr;
+  QGroupBox* fraAbout = nullptr;
+  QWidget* fraUserDetails = nullptr;
+  QWidget* fraTable = nullptr;
+  QWidget* fraInterpretation = nullptr;
+
+  // The birth details page.
+  QLabel* lblMName = nullptr;
+  QLabel* lblMDOB = nullptr;
+  QLabel* lblMTOB = nullptr;
+  QLabel* lblMPOB = nullptr;
+  QLabel* lblFName = nullptr;
+  QLabel* lblFDOB = nullptr;
+  QLabel* lblFTOB = nullptr;
+  QLabel* lblFPOB = nullptr;
+
+  // The grid: lblVarna_0 .. lblVarna_43.
+  std::array<QLabel*, pipeline::kGridLabelCount> lblVarna{};
+
+  QTextEdit* RTB = nullptr;
+  LinkLabel* lblHyperlink = nullptr;
+
+  // Section headings and pictures.
+  QLabel* lblMRashi = nullptr;
+  QLabel* lblFRashi = nullptr;
+  QLabel* lblNMNakshatra = nullptr;
+  QLabel* lblNFNakshatra = nullptr;
+  PictureBox* picMRashi = nullptr;
+  PictureBox* picFRashi = nullptr;
+  PictureBox* picMNakshatra = nullptr;
+  PictureBox* picFNakshatra = nullptr;
+
+  QPushButton* cmdSave = nullptr;
+  QPushButton* cmdBack = nullptr;
+  LinkLabel* lblFullBrand = nullptr;
+
+  QMenu* mnuFile = nullptr;
+  QAction* mnuBack = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuOnline = nullptr;
+  QAction* mnuVisit = nullptr;
+  QAction* mnuHelp1 = nullptr;
+  QAction* mnuUpdate = nullptr;
+  QAction* mnuHelp2 = nullptr;
+  QAction* mnuAbout = nullptr;
+  QAction* mnuDonate = nullptr;
+  QAction* mnuMakeMoney = nullptr;
+
+ public slots:
+  void TSAll_Click();
+  void TSD_Click();
+  void TSM_Click();
+  void TSF_Click();
+  void TSNM_Click();
+  void TSNF_Click();
+  void cmdSave_Click();
+  void cmdBack_Click();
+  void mnuBack_Click();
+  void mnuAbout_Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // A tab strip over the frames it selects.
+  struct Strip {
+    QTabBar* tabs = nullptr;
+    QStackedWidget* frames = nullptr;
+  };
+  // One person's rashi or nakshatra pages.
+  struct Section {
+    Strip strip;
+    QLabel* heading = nullptr;
+    PictureBox* picture = nullptr;
+  };
+  enum class SectionKind { BoyRashi, GirlRashi, BoyNakshatra, GirlNakshatra };
+
+  void CreateMenus();
+  QWidget* CreateContent();
+  QGroupBox* CreateGunaSection();
+  QWidget* CreateUserDetails();
+  QWidget* CreateGrid();
+  QWidget* CreateInterpretation();
+  QGroupBox* CreateInfoSection(SectionKind kind);
+  QWidget* CreateAboutPage(const QString& home_link_name, const QString& details_link_name);
+  QWidget* CreateRecordBox(const QString& name, FieldShape shape, QWidget* parent);
+  Strip CreateStrip(const QString& name, QWidget* parent);
+  void AddPagingButtons(QWidget* page, QLayout* layout, const QString& prefix, int page_number,
+                        int page_count, SectionKind kind);
+
+  void Load(const pipeline::MatchResult& result);
+  void FillGrid(const pipeline::MatchResult& result);
+  void FillInterpretation(const pipeline::MatchResult& result);
+  void FillRashi(SectionKind kind, const std::optional<reference::RashiInfo>& record);
+  void FillNakshatra(SectionKind kind, const std::optional<reference::NakshatraInfo>& record);
+
+  const Strip* FindStrip(const QString& name) const;
+  static void ShowSelectedFrame(const Strip& strip);
+  void TurnPage(SectionKind kind, int page, Paging direction);
+  void SetBox(const QString& name, std::string_view text);
+  void OpenPage(std::string_view page_key);
+  // The report viewer takes the report of the tab in view.
+  void ShowReport(report::ReportKind kind);
+
+  app::Session& session_;
+  app::Platform& platform_;
+  bool switching_ = false;  // the input window is taking this one's place
+
+  Strip all_;
+  Strip guna_;
+  std::map<SectionKind, Section> sections_;
+  std::map<QString, QWidget*> boxes_;
+};
+
+}  // namespace gunamela::ui
