@@ -11,8 +11,8 @@ namespace gunamela::astro {
 namespace {
 
 constexpr std::array<std::string_view, 12> kRashiFullNames = {
-    "Aries (Mesha)",        "Taurus (Vrishabha)",  "Gemini (Mithuna)",  "Cancer (Kataka)",
-    "Leo (Simha)",          "Virgo (Kanya)",       "Libra (Thula)",     "Scorpio (Vrishcika)",
+    "Aries (Mesha)",         "Taurus (Vrishabha)", "Gemini (Mithuna)",  "Cancer (Kataka)",
+    "Leo (Simha)",           "Virgo (Kanya)",      "Libra (Thula)",     "Scorpio (Vrishcika)",
     "Sagittarius (Dhanush)", "Capricorn (Makara)", "Aquarius (Kumbha)", "Pisces (Meena)"};
 
 static_assert([] {
@@ -94,7 +94,8 @@ struct Arguments {
 // Unrolled over the constant table, so each term's multiples and signs are
 // folded into straight-line code; the arithmetic is unchanged.
 template <std::size_t N>
-[[gnu::always_inline]] inline double GroupSum(const std::array<Term, N>& group, const Arguments& a) {
+[[gnu::always_inline]] inline double GroupSum(const std::array<Term, N>& group,
+                                              const Arguments& a) {
   double sum = 0.0;
 #pragma GCC unroll 8
   for (const Term& term : group) {
@@ -191,7 +192,9 @@ void AppendNumber(std::string& out, int n) {
 
 }  // namespace
 
-double SiderealMoonLongitude(double t) { return Sidereal(MoonTropicalLongitude(t), LahiriAyanamsa(t)); }
+double SiderealMoonLongitude(double t) {
+  return Sidereal(MoonTropicalLongitude(t), LahiriAyanamsa(t));
+}
 
 std::string FormatSignPosition(double x) {
   x = std::abs(x);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 
 namespace gunamela::atlas {
 
@@ -148,7 +148,8 @@ std::vector<Place> FindPlacesByFullName(std::string_view full_name) {
   std::size_t start = 0;
   while (start <= full_name.size()) {
     const auto comma = full_name.find(',', start);
-    parts.push_back(Trim(full_name.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+    parts.push_back(
+        Trim(full_name.substr(start, comma == std::string_view::npos ? comma : comma - start)));
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
@@ -180,7 +181,8 @@ ZoneResult ZoneAt(std::string_view zone_name, int year, int month, int day, int 
     result.error = "unknown time zone \"" + std::string(zone_name) + "\"";
     return result;
   }
-  const auto local = date::local_days{ymd} + std::chrono::hours{hour} + std::chrono::minutes{minute};
+  const auto local =
+      date::local_days{ymd} + std::chrono::hours{hour} + std::chrono::minutes{minute};
   const date::local_info info = zone->get_info(local);
   ZoneAtBirth at;
   at.zone = std::string(zone_name);

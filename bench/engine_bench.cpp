@@ -84,10 +84,11 @@ void BM_ScorePairFromNames(benchmark::State& state) {
   };
   std::vector<Names> names;
   for (const auto& p : pairs) {
-    names.push_back({std::string(matching::kSignNames[static_cast<std::size_t>(p.boy_sign)]),
-                     std::string(matching::kSignNames[static_cast<std::size_t>(p.girl_sign)]),
-                     std::string(matching::kNakshatraNames[static_cast<std::size_t>(p.boy_nakshatra)]),
-                     std::string(matching::kNakshatraNames[static_cast<std::size_t>(p.girl_nakshatra)])});
+    names.push_back(
+        {std::string(matching::kSignNames[static_cast<std::size_t>(p.boy_sign)]),
+         std::string(matching::kSignNames[static_cast<std::size_t>(p.girl_sign)]),
+         std::string(matching::kNakshatraNames[static_cast<std::size_t>(p.boy_nakshatra)]),
+         std::string(matching::kNakshatraNames[static_cast<std::size_t>(p.girl_nakshatra)])});
   }
   std::size_t i = 0;
   for (auto _ : state) {

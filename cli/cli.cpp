@@ -15,10 +15,10 @@
 #include "pipeline/match.h"
 #include "pipeline/sensitivity.h"
 #include "pipeline/validation.h"
+#include "reference/info.h"
 #include "report/reading_file.h"
 #include "report/report.h"
 #include "report/sinks.h"
-#include "reference/info.h"
 
 namespace gunamela::cli {
 
@@ -98,11 +98,12 @@ std::string ReadingText(const atlas::ZoneReading& reading, const pipeline::Panel
 // The zone fields from the place's time zone at the birth date and time.
 void ResolveZone(const PersonTexts& p, PanelTexts& panel, PanelOrError& result) {
   if (p.place.empty()) throw UsageError{"zone \"auto\" needs a place"};
-  if (p.date.empty() || p.time.empty()) throw UsageError{"zone \"auto\" needs the date and the time"};
+  if (p.date.empty() || p.time.empty())
+    throw UsageError{"zone \"auto\" needs the date and the time"};
   const auto places = atlas::FindPlacesByFullName(p.place);
-  const auto zone = atlas::ZoneAt(places.front().zone, pipeline::kFirstYear + panel.YearIndex,
-                                  panel.MonthIndex + 1, panel.DayIndex + 1, panel.HourIndex,
-                                  panel.MinuteIndex);
+  const auto zone =
+      atlas::ZoneAt(places.front().zone, pipeline::kFirstYear + panel.YearIndex,
+                    panel.MonthIndex + 1, panel.DayIndex + 1, panel.HourIndex, panel.MinuteIndex);
   if (!zone.zone) throw UsageError{"cannot find the time zone of " + p.place + ": " + zone.error};
   const atlas::ZoneAtBirth& at = *zone.zone;
   const atlas::ZoneReading* reading = &at.before;
@@ -115,7 +116,8 @@ void ResolveZone(const PersonTexts& p, PanelTexts& panel, PanelOrError& result) 
                        (skipped ? " did not happen (clocks went forward)"
                                 : " happened twice (clocks went back)") +
                        ": it reads as " + ReadingText(at.before, panel) + " (earlier) or " +
-                       ReadingText(at.after, panel) + " (later); choose with --resolve earlier|later"};
+                       ReadingText(at.after, panel) +
+                       " (later); choose with --resolve earlier|later"};
     }
   }
   const auto fields = atlas::FieldsFor(*reading);
@@ -182,7 +184,8 @@ PanelOrError PanelFromTexts(const PersonTexts& p) {
     } else if (!p.zone.empty()) {
       const auto colon = p.zone.find(':');
       if (colon == std::string::npos) {
-        throw UsageError{"zone must look like HH:MM, +HH:MM, -HH:MM or auto, not \"" + p.zone + "\""};
+        throw UsageError{"zone must look like HH:MM, +HH:MM, -HH:MM or auto, not \"" + p.zone +
+                         "\""};
       }
       std::string hours = p.zone.substr(0, colon);
       if (!hours.empty() && (hours[0] == '+' || hours[0] == '-')) {
@@ -247,8 +250,8 @@ void PrintChart(std::ostream& out, const astro::MoonChart& c) {
       << "Moon position: " << c.chart.MoonPositionText << "\n"
       << "Nakshatra:     " << c.chart.NakshatraName << "\n"
       << std::setprecision(10) << "Universal time: " << c.time.UniversalTime << " h, JD "
-      << std::setprecision(9) << c.time.JulianDay << ", sidereal Moon "
-      << std::setprecision(10) << c.sidereal_longitude << " deg\n";
+      << std::setprecision(9) << c.time.JulianDay << ", sidereal Moon " << std::setprecision(10)
+      << c.sidereal_longitude << " deg\n";
 }
 
 void PrintMatch(std::ostream& out, const MatchResult& r) {
@@ -312,7 +315,8 @@ PersonTexts PersonFromJson(const json& j, std::string_view who) {
   text("place", p.place);
   text("resolve", p.resolve);
   if (j.contains("dst") && !j["dst"].is_null()) {
-    if (!j["dst"].is_boolean()) throw UsageError{"\"" + std::string(who) + ".dst\" must be true or false"};
+    if (!j["dst"].is_boolean())
+      throw UsageError{"\"" + std::string(who) + ".dst\" must be true or false"};
     p.dst = j["dst"].get<bool>();
   }
   return p;
@@ -556,13 +560,16 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   chart->add_option("--date", chart_person.date, "Birth date, YYYY-MM-DD")->required();
   chart->add_option("--time", chart_person.time, "Clock time of birth, HH:MM[:SS]")->required();
   chart->add_option("--longitude", chart_person.longitude, "DDD:MM followed by E or W");
-  chart->add_option("--zone", chart_person.zone,
-                    "Time-zone offset: HH:MM, +HH:MM (ahead of Greenwich), -HH:MM, or auto")
+  chart
+      ->add_option("--zone", chart_person.zone,
+                   "Time-zone offset: HH:MM, +HH:MM (ahead of Greenwich), -HH:MM, or auto")
       ->required();
   chart->add_option("--place", chart_person.place,
                     "Birth place from the atlas, \"City, State, Country\"");
   std::string resolve;
-  chart->add_option("--resolve", resolve, "earlier or later: the reading of a skipped or repeated local time")
+  chart
+      ->add_option("--resolve", resolve,
+                   "earlier or later: the reading of a skipped or repeated local time")
       ->check(CLI::IsMember({"earlier", "later"}));
   chart->add_option("--latitude", chart_person.latitude, "DD:MM followed by N or S");
   chart->add_flag("--dst", chart_person.dst, "Daylight saving was in force");
@@ -572,8 +579,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       ->check(CLI::IsMember({"series", "precise"}));
 
   // match
-  std::string boy_sign, girl_sign, boy_nakshatra, girl_nakshatra, boy_moon, girl_moon, input,
-      save;
+  std::string boy_sign, girl_sign, boy_nakshatra, girl_nakshatra, boy_moon, girl_moon, input, save;
   auto* match = app.add_subcommand("match", "Score a couple, from four names or birth details");
   match->add_option("--boy-sign", boy_sign, "The boy's Moon sign, Aries .. Pisces");
   match->add_option("--girl-sign", girl_sign, "The girl's Moon sign");
@@ -588,7 +594,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   match->add_flag("--json", as_json, "Write JSON");
   match->add_option("--ephemeris", ephemeris_name, "series (the default) or precise")
       ->check(CLI::IsMember({"series", "precise"}));
-  match->add_option("--resolve", resolve, "earlier or later, for both persons unless their file says")
+  match
+      ->add_option("--resolve", resolve,
+                   "earlier or later, for both persons unless their file says")
       ->check(CLI::IsMember({"earlier", "later"}));
   for (auto* name_option : {"--boy-sign", "--girl-sign", "--boy-nakshatra", "--girl-nakshatra"}) {
     match->get_option(name_option)->excludes(input_option);
@@ -610,8 +618,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       report_command->add_option("--reading", report_reading, "A saved reading (.kun)");
   report_input_option->excludes(report_reading_option);
   report_command
-      ->add_option("--kind", report_kind, "guna, boy-rashi, girl-rashi, boy-nakshatra or girl-nakshatra")
-      ->check(CLI::IsMember({"guna", "boy-rashi", "girl-rashi", "boy-nakshatra", "girl-nakshatra"}));
+      ->add_option("--kind", report_kind,
+                   "guna, boy-rashi, girl-rashi, boy-nakshatra or girl-nakshatra")
+      ->check(
+          CLI::IsMember({"guna", "boy-rashi", "girl-rashi", "boy-nakshatra", "girl-nakshatra"}));
   report_command->add_option("--edition", report_edition, "screen or saved")
       ->check(CLI::IsMember({"screen", "saved"}));
   report_command->add_option("--format", report_format, "text, html or rtf")
@@ -719,8 +729,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       if (report_input.empty() == report_reading.empty()) {
         throw UsageError{"report needs either --input or --reading"};
       }
-      const MatchResult result = report_input.empty() ? MatchFromReadingPath(report_reading)
-                                                      : MatchFromCoupleJson(report_input, "").result;
+      const MatchResult result = report_input.empty()
+                                     ? MatchFromReadingPath(report_reading)
+                                     : MatchFromCoupleJson(report_input, "").result;
       RefuseIncomplete(result);
       const std::string document = RenderReport(result, report_kind, report_edition, report_format);
       if (output.empty()) {

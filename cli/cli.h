@@ -33,7 +33,7 @@ struct PersonTexts {
 struct PanelOrError {
   pipeline::PanelTexts panel;
   std::string error;
-  std::string zone_name;                // the IANA zone, when resolved from the atlas
+  std::string zone_name;                  // the IANA zone, when resolved from the atlas
   std::optional<int> utc_offset_minutes;  // east positive, when resolved
 };
 PanelOrError PanelFromTexts(const PersonTexts& person);

@@ -13,7 +13,8 @@
 namespace {
 
 const std::string& TempPath() {
-  static const std::string path = "/tmp/gunamela-fuzz-couple-" + std::to_string(::getpid()) + ".json";
+  static const std::string path =
+      "/tmp/gunamela-fuzz-couple-" + std::to_string(::getpid()) + ".json";
   return path;
 }
 

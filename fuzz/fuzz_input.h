@@ -27,7 +27,9 @@ class Input {
     rest_.remove_prefix(1);
     return b;
   }
-  int Below(int limit) { return static_cast<int>(((Byte() << 8) | Byte()) % static_cast<unsigned>(limit)); }
+  int Below(int limit) {
+    return static_cast<int>(((Byte() << 8) | Byte()) % static_cast<unsigned>(limit));
+  }
   bool Flag() { return (Byte() & 1) != 0; }
 
  private:

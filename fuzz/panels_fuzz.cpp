@@ -42,7 +42,8 @@ pipeline::PanelTexts PanelFrom(fuzz::Input& in) {
 void CheckChart(const astro::PersonChart& chart, const std::optional<astro::MoonChart>& moon) {
   if (!moon || !matching::NakshatraIndexOf(chart.NakshatraName)) std::abort();
   if (moon->sidereal_longitude < 0 || moon->sidereal_longitude >= 360) std::abort();
-  if (chart.MoonPositionText.empty() || chart.MoonPositionText[0] < '0' || chart.MoonPositionText[0] > '9') {
+  if (chart.MoonPositionText.empty() || chart.MoonPositionText[0] < '0' ||
+      chart.MoonPositionText[0] > '9') {
     std::abort();
   }
 }

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!result.IsComplete()) std::abort();
   const auto again = report::ParseReadingFile(report::ReadingFileBytes(result));
   if (!again || again->BoySign != names->BoySign || again->GirlNakshatra != names->GirlNakshatra ||
-      again->BoyMoonDegrees != names->BoyMoonDegrees || again->GirlMoonDegrees != names->GirlMoonDegrees) {
+      again->BoyMoonDegrees != names->BoyMoonDegrees ||
+      again->GirlMoonDegrees != names->GirlMoonDegrees) {
     std::abort();
   }
   return 0;

@@ -60,7 +60,8 @@ template <std::size_t R, std::size_t C>
 constexpr std::array<std::array<std::uint8_t, C>, R> ToHalfPoints(const TextGrid<R, C>& grid) {
   std::array<std::array<std::uint8_t, C>, R> out{};
   for (std::size_t r = 0; r < R; ++r) {
-    for (std::size_t c = 0; c < C; ++c) out[r][c] = static_cast<std::uint8_t>(HalfPoints(grid[r][c]));
+    for (std::size_t c = 0; c < C; ++c)
+      out[r][c] = static_cast<std::uint8_t>(HalfPoints(grid[r][c]));
   }
   return out;
 }

@@ -15,8 +15,8 @@ enum class KutaKind : std::uint8_t { Varna, Vasya, Tara, Yoni, GrahaMaitri, Gana
 
 inline constexpr int kKutaCount = 8;
 inline constexpr std::array<KutaKind, kKutaCount> kAllKutas = {
-    KutaKind::Varna, KutaKind::Vasya, KutaKind::Tara,  KutaKind::Yoni,
-    KutaKind::GrahaMaitri, KutaKind::Gana, KutaKind::Rashi, KutaKind::Nadi};
+    KutaKind::Varna,       KutaKind::Vasya, KutaKind::Tara,  KutaKind::Yoni,
+    KutaKind::GrahaMaitri, KutaKind::Gana,  KutaKind::Rashi, KutaKind::Nadi};
 
 // "Varna", "Vasya", ... "Maitri", ... as written in the report's texts.
 std::string_view Name(KutaKind kind);
@@ -68,8 +68,8 @@ int VasyaClassOf(int sign_index, int moon_degrees);
 
 // What decides a couple's eight kutas, as indices.
 struct PairIndices {
-  std::int8_t boy_sign = 0, girl_sign = 0;    // 0 Aries .. 11 Pisces
-  std::int8_t boy_vasya = 0, girl_vasya = 0;  // VasyaClassOf
+  std::int8_t boy_sign = 0, girl_sign = 0;            // 0 Aries .. 11 Pisces
+  std::int8_t boy_vasya = 0, girl_vasya = 0;          // VasyaClassOf
   std::int8_t boy_nakshatra = 0, girl_nakshatra = 0;  // 0 Ashwini .. 26 Revati
 };
 

@@ -18,8 +18,8 @@ inline constexpr std::array<std::string_view, 4> kVarnaNames = {"Brahmin", "Ksha
                                                                 "Sudra"};
 // Varna of each sign, by sign index (Aries first).
 inline constexpr std::array<int, kSignCount> kVarnaOfSign = {
-    /* Aries */ 1, /* Taurus */ 2, /* Gemini */ 3, /* Cancer */ 0,
-    /* Leo */ 1, /* Virgo */ 2, /* Libra */ 3, /* Scorpio */ 0,
+    /* Aries */ 1,       /* Taurus */ 2,    /* Gemini */ 3,   /* Cancer */ 0,
+    /* Leo */ 1,         /* Virgo */ 2,     /* Libra */ 3,    /* Scorpio */ 0,
     /* Sagittarius */ 1, /* Capricorn */ 2, /* Aquarius */ 3, /* Pisces */ 0};
 // clang-format off
 inline constexpr TextGrid<4, 4> kVarnaPoints = {{
@@ -38,10 +38,18 @@ inline constexpr std::array<std::string_view, 3> kVasyaNames = {"Chatushpada", "
 // Vasya class of each sign; Sagittarius (-1) is split by the Moon's degree.
 inline constexpr int kSagittariusSplit = -1;
 inline constexpr std::array<int, kSignCount> kVasyaOfSign = {
-    /* Aries */ kChatushpada, /* Taurus */ kChatushpada, /* Gemini */ kNara,
-    /* Cancer */ kJala, /* Leo */ kChatushpada, /* Virgo */ kNara,
-    /* Libra */ kNara, /* Scorpio */ kJala, /* Sagittarius */ kSagittariusSplit,
-    /* Capricorn */ kChatushpada, /* Aquarius */ kNara, /* Pisces */ kJala};
+    /* Aries */ kChatushpada,
+    /* Taurus */ kChatushpada,
+    /* Gemini */ kNara,
+    /* Cancer */ kJala,
+    /* Leo */ kChatushpada,
+    /* Virgo */ kNara,
+    /* Libra */ kNara,
+    /* Scorpio */ kJala,
+    /* Sagittarius */ kSagittariusSplit,
+    /* Capricorn */ kChatushpada,
+    /* Aquarius */ kNara,
+    /* Pisces */ kJala};
 // A Sagittarius Moon up to this many whole degrees is Nara, beyond it Chatushpada.
 inline constexpr int kSagittariusNaraUpTo = 15;
 // clang-format off
@@ -128,12 +136,12 @@ struct SignPair {
   int girl;
 };
 inline constexpr std::array<SignPair, 19> kRashiZeroPairs = {{
-    {1, 3}, {1, 4}, {1, 7},            // Taurus: Cancer, Leo, Scorpio
-    {3, 5}, {3, 6}, {3, 7}, {3, 8},    // Cancer: Virgo, Libra, Scorpio, Sagittarius
-    {5, 7}, {5, 8}, {5, 9}, {5, 10},   // Virgo: Scorpio, Sagittarius, Capricorn, Aquarius
-    {7, 9}, {7, 10},                   // Scorpio: Capricorn, Aquarius
-    {9, 0}, {9, 2}, {9, 11},           // Capricorn: Aries, Gemini, Pisces
-    {11, 1}, {11, 2}, {11, 3},         // Pisces: Taurus, Gemini, Cancer
+    {1, 3},  {1, 4},  {1, 7},            // Taurus: Cancer, Leo, Scorpio
+    {3, 5},  {3, 6},  {3, 7},  {3, 8},   // Cancer: Virgo, Libra, Scorpio, Sagittarius
+    {5, 7},  {5, 8},  {5, 9},  {5, 10},  // Virgo: Scorpio, Sagittarius, Capricorn, Aquarius
+    {7, 9},  {7, 10},                    // Scorpio: Capricorn, Aquarius
+    {9, 0},  {9, 2},  {9, 11},           // Capricorn: Aries, Gemini, Pisces
+    {11, 1}, {11, 2}, {11, 3},           // Pisces: Taurus, Gemini, Cancer
 }};
 inline constexpr TextGrid<kSignCount, kSignCount> kRashiPoints = [] {
   TextGrid<kSignCount, kSignCount> grid{};
@@ -150,10 +158,13 @@ inline constexpr int kDeva = 0;
 inline constexpr int kManusha = 1;
 inline constexpr int kRakshasa = 2;
 inline constexpr std::array<int, kNakshatraCount> kGanaOfNakshatra = {
-    kDeva,     kManusha, kRakshasa, kManusha,  kDeva,    kManusha, kDeva,     // Ashwini..Punarvasu
-    kDeva,     kRakshasa, kRakshasa, kManusha, kManusha, kDeva,    kRakshasa, // Pushya..Chitra
-    kDeva,     kRakshasa, kDeva,     kRakshasa, kRakshasa, kManusha,        // Swati..Purva Ashadha
-    kManusha,  kDeva,     kRakshasa, kRakshasa, kManusha, kManusha, kDeva};  // Uttara Ashadha..Revati
+    kDeva,     kManusha,  kRakshasa, kManusha,  kDeva,     kManusha,
+    kDeva,  // Ashwini..Punarvasu
+    kDeva,     kRakshasa, kRakshasa, kManusha,  kManusha,  kDeva,
+    kRakshasa,                                                        // Pushya..Chitra
+    kDeva,     kRakshasa, kDeva,     kRakshasa, kRakshasa, kManusha,  // Swati..Purva Ashadha
+    kManusha,  kDeva,     kRakshasa, kRakshasa, kManusha,  kManusha,
+    kDeva};  // Uttara Ashadha..Revati
 // clang-format off
 inline constexpr TextGrid<3, 3> kGanaPoints = {{
     /* Deva     */ {{"6", "4", "3"}},

@@ -94,7 +94,8 @@ BirthDetails ReadBirthDetails(const PanelTexts& panel) {
   return d;
 }
 
-std::string UniversalTimeText(const astro::TimeArguments& time, std::string_view zone_abbreviation) {
+std::string UniversalTimeText(const astro::TimeArguments& time,
+                              std::string_view zone_abbreviation) {
   // Whole minutes of universal time, folded into the day with a note.
   const long ut_minutes = std::lround(time.UniversalTime * 60.0);
   const long day_shift = ut_minutes >= 0 ? ut_minutes / 1440 : -((-ut_minutes + 1439) / 1440);

@@ -19,10 +19,10 @@ inline constexpr int kLastYear = 2050;
 inline constexpr std::array<std::string_view, 12> kMonthNames = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-inline constexpr int kDayListSize = 31;                       // "1" .. "31"
+inline constexpr int kDayListSize = 31;                           // "1" .. "31"
 inline constexpr int kYearListSize = kLastYear - kFirstYear + 1;  // "1901" .. "2050"
-inline constexpr int kHourListSize = 25;                      // "0" .. "24"
-inline constexpr int kMinuteListSize = 60;                    // "0" .. "59"
+inline constexpr int kHourListSize = 25;                          // "0" .. "24"
+inline constexpr int kMinuteListSize = 60;                        // "0" .. "59"
 
 // The text of entry `index` of the day, year, hour, minute or second list.
 std::string DayListText(int index);
@@ -77,8 +77,8 @@ struct BirthDetails {
   int LongitudeDegrees = 0;
   int LongitudeMinutes = 0;
   bool East = false;
-  int ZoneHours = 0;    // never negative
-  int ZoneMinutes = 0;  // never negative
+  int ZoneHours = 0;             // never negative
+  int ZoneMinutes = 0;           // never negative
   std::optional<bool> ZoneEast;  // none: the direction follows the longitude
   std::string ZoneAbbreviation;  // "IST", when known
   bool DaylightSaving = false;

@@ -120,28 +120,39 @@ std::optional<ValidationFault> CheckRanges(const PanelTexts& panel, Person who) 
   return std::nullopt;
 }
 
-bool IsLeapYear(const PanelTexts& panel) {
-  return (kFirstYear + panel.YearIndex) % 4 == 0;
-}
+bool IsLeapYear(const PanelTexts& panel) { return (kFirstYear + panel.YearIndex) % 4 == 0; }
 
 }  // namespace
 
 std::string ControlNameOf(Person who, PanelField field) {
   const std::string m = who == Person::Boy ? "M" : "F";
   switch (field) {
-    case PanelField::Name: return "txt" + m + "Name";
-    case PanelField::ZoneHour: return "txt" + m + "ZoneHour";
-    case PanelField::ZoneMinute: return "txt" + m + "ZoneMinute";
-    case PanelField::LatitudeDegrees: return "txt" + m + "LD";
-    case PanelField::LatitudeMinutes: return "txt" + m + "LM";
-    case PanelField::LongitudeDegrees: return "txt" + m + "LoD";
-    case PanelField::LongitudeMinutes: return "txt" + m + "LoM";
-    case PanelField::City: return "txt" + m + "City";
-    case PanelField::State: return "txt" + m + "State";
-    case PanelField::Country: return "txt" + m + "Country";
-    case PanelField::North: return "opt" + m + "North";
-    case PanelField::East: return "opt" + m + "East";
-    case PanelField::Date: return {};
+    case PanelField::Name:
+      return "txt" + m + "Name";
+    case PanelField::ZoneHour:
+      return "txt" + m + "ZoneHour";
+    case PanelField::ZoneMinute:
+      return "txt" + m + "ZoneMinute";
+    case PanelField::LatitudeDegrees:
+      return "txt" + m + "LD";
+    case PanelField::LatitudeMinutes:
+      return "txt" + m + "LM";
+    case PanelField::LongitudeDegrees:
+      return "txt" + m + "LoD";
+    case PanelField::LongitudeMinutes:
+      return "txt" + m + "LoM";
+    case PanelField::City:
+      return "txt" + m + "City";
+    case PanelField::State:
+      return "txt" + m + "State";
+    case PanelField::Country:
+      return "txt" + m + "Country";
+    case PanelField::North:
+      return "opt" + m + "North";
+    case PanelField::East:
+      return "opt" + m + "East";
+    case PanelField::Date:
+      return {};
   }
   return {};
 }

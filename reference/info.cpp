@@ -94,7 +94,8 @@ NakshatraInfo NakshatraInfoAt(int nakshatra_index) {
 
 std::optional<NakshatraInfo> NakshatraInfoOf(std::string_view nakshatra) {
   for (std::size_t i = 0; i < kNakshatraShortFields.size(); ++i) {
-    if (kNakshatraShortFields[i].Nakshatra == nakshatra) return NakshatraInfoAt(static_cast<int>(i));
+    if (kNakshatraShortFields[i].Nakshatra == nakshatra)
+      return NakshatraInfoAt(static_cast<int>(i));
   }
   return std::nullopt;
 }

@@ -30,7 +30,8 @@ constexpr std::array<Rgb, matching::kKutaCount> kKutaColors = {
 // lines and starts by clearing.
 class Writer {
  public:
-  Writer(RichTextSink& sink, ReportEdition edition) : sink_(sink), saved_(edition == ReportEdition::Saved) {}
+  Writer(RichTextSink& sink, ReportEdition edition)
+      : sink_(sink), saved_(edition == ReportEdition::Saved) {}
 
   void ClearIfSaved() {
     if (saved_) sink_.Clear();
@@ -80,11 +81,18 @@ void GunaReport(Writer& w, const MatchResult& r) {
     const auto& kuta = r.Kutas[k];
     const std::string name(matching::Name(kuta.Kuta));
     w.Bold(true).Color(colors::kRed).Text("Guna: " + name + " Kuta").Text(kCrLf);
-    w.Bold(false).Color(colors::kRed).Text("Maximum Points: " + std::to_string(kuta.MaxPoints)).Text(kCrLf);
+    w.Bold(false)
+        .Color(colors::kRed)
+        .Text("Maximum Points: " + std::to_string(kuta.MaxPoints))
+        .Text(kCrLf);
     w.Color(colors::kRed).Text("Points Obtained: " + kuta.Points.value_or("")).Text(kCrLf);
     w.Color(colors::kRed).Text("Area of Life: " + kuta.AreaOfLife).Text(kCrLf);
-    w.Color(kKutaColors[k]).Text(r.BoyDetails.Name + " belongs to " + kuta.BoyAttribute + " " + name).Text(kCrLf);
-    w.Color(kKutaColors[k]).Text(r.GirlDetails.Name + " belongs to " + kuta.GirlAttribute + " " + name).Text(kCrLf);
+    w.Color(kKutaColors[k])
+        .Text(r.BoyDetails.Name + " belongs to " + kuta.BoyAttribute + " " + name)
+        .Text(kCrLf);
+    w.Color(kKutaColors[k])
+        .Text(r.GirlDetails.Name + " belongs to " + kuta.GirlAttribute + " " + name)
+        .Text(kCrLf);
     w.Bold(true).Color(colors::kTeal).Text("Significance Of " + name + " Kuta").Text(kCrLf);
     w.Bold(false).Color(colors::kBlack).Text(kuta.Significance).Text(kBlank);
     w.SiteLineIfSaved();

@@ -16,7 +16,13 @@ inline constexpr std::string_view kSiteAddress = "https://www.gunamela.org";
 inline constexpr std::string_view kSiteName = "gunamela.org";
 
 // Which report: the number is the result window's top tab that shows it.
-enum class ReportKind { Guna = 1, BoyRashi = 2, GirlRashi = 3, BoyNakshatra = 4, GirlNakshatra = 5 };
+enum class ReportKind {
+  Guna = 1,
+  BoyRashi = 2,
+  GirlRashi = 3,
+  BoyNakshatra = 4,
+  GirlNakshatra = 5
+};
 
 // Screen: the interpretation shown in the result window (written into an
 // empty box, no site lines). Saved: the viewer's edition, which clears the

@@ -30,11 +30,20 @@ std::string HexColor(Rgb c) {
 void AppendEscapedHtml(std::string& out, std::string_view text) {
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
 }
@@ -61,7 +70,8 @@ void AppendLineHtml(std::string& out, std::string_view line) {
     auto end = start;
     while (end < line.size() && IsUrlChar(line[end])) ++end;
     // A sentence's closing punctuation is not part of the address.
-    while (end > start && std::string_view(".,;:!?)'").find(line[end - 1]) != std::string_view::npos) {
+    while (end > start &&
+           std::string_view(".,;:!?)'").find(line[end - 1]) != std::string_view::npos) {
       --end;
     }
     const auto url = line.substr(start, end - start);

@@ -97,9 +97,9 @@ TEST(JulianDayNumber, CalendarSwitch) {
     int month, day, year;
     double expected;
   };
-  for (const Case& c : {Case{1, 1, 1900, 2415021}, Case{10, 4, 1582, 2299160},
-                        Case{10, 16, 1582, 2299162}, Case{10, 15, 1582, 2299171},
-                        Case{1, 1, 2000, 2451545}, Case{8, 15, 1985, 2446293}}) {
+  for (const Case& c :
+       {Case{1, 1, 1900, 2415021}, Case{10, 4, 1582, 2299160}, Case{10, 16, 1582, 2299162},
+        Case{10, 15, 1582, 2299171}, Case{1, 1, 2000, 2451545}, Case{8, 15, 1985, 2446293}}) {
     EXPECT_EQ(JulianDayNumber(c.month, c.day, c.year), c.expected)
         << c.day << "/" << c.month << "/" << c.year;
   }
@@ -156,7 +156,8 @@ TEST(MoonChart, HourTwentyFourIsMidnightOfTheNextDay) {
   ChartInput next = late;
   next.Day = 16;
   next.Hour = 0;
-  EXPECT_DOUBLE_EQ(ComputeMoonChart(late).sidereal_longitude, ComputeMoonChart(next).sidereal_longitude);
+  EXPECT_DOUBLE_EQ(ComputeMoonChart(late).sidereal_longitude,
+                   ComputeMoonChart(next).sidereal_longitude);
 }
 
 TEST(FormatSignPosition, TruncatesAndNeverRounds) {
@@ -164,10 +165,11 @@ TEST(FormatSignPosition, TruncatesAndNeverRounds) {
     double x;
     const char* expected;
   };
-  for (const Case& c : {Case{30.0, "0\xC2\xB0 0' 0\" Tau"}, Case{29.99999999, "29\xC2\xB0 59' 59\" Ari"},
-                        Case{199.4623772, "19\xC2\xB0 27' 44\" Lib"},
-                        Case{5 + 3.0 / 60 + 44.99 / 3600, "5\xC2\xB0 3' 44\" Ari"},
-                        Case{359.5, "29\xC2\xB0 30' 0\" Pis"}}) {
+  for (const Case& c :
+       {Case{30.0, "0\xC2\xB0 0' 0\" Tau"}, Case{29.99999999, "29\xC2\xB0 59' 59\" Ari"},
+        Case{199.4623772, "19\xC2\xB0 27' 44\" Lib"},
+        Case{5 + 3.0 / 60 + 44.99 / 3600, "5\xC2\xB0 3' 44\" Ari"},
+        Case{359.5, "29\xC2\xB0 30' 0\" Pis"}}) {
     EXPECT_EQ(FormatSignPosition(c.x), c.expected) << c.x;
   }
 }

@@ -44,7 +44,7 @@ struct ZoneCase {
   int year, month, day, hour, minute;
   LocalTimeKind kind;
   int before_offset, after_offset;  // minutes east of Greenwich
-  bool dst;                          // of the reading before
+  bool dst;                         // of the reading before
 };
 
 class ZoneAtBirthTest : public ::testing::TestWithParam<ZoneCase> {};
@@ -69,12 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"Kolkata, India", 1946, 10, 1, 12, 0, LocalTimeKind::Unique, 330, 330, false},
         // New York's clocks went forward at 02:00 on 14 March 2021 and back at
         // 02:00 on 7 November 2021.
-        ZoneCase{"New York, United States", 2021, 3, 14, 2, 30, LocalTimeKind::Skipped, -300, -240, false},
-        ZoneCase{"New York, United States", 2021, 11, 7, 1, 30, LocalTimeKind::Repeated, -240, -300, true},
+        ZoneCase{"New York, United States", 2021, 3, 14, 2, 30, LocalTimeKind::Skipped, -300, -240,
+                 false},
+        ZoneCase{"New York, United States", 2021, 11, 7, 1, 30, LocalTimeKind::Repeated, -240, -300,
+                 true},
         ZoneCase{"Madrid, Spain", 2000, 1, 15, 12, 0, LocalTimeKind::Unique, 60, 60, false},
         ZoneCase{"Madrid, Spain", 2000, 7, 15, 12, 0, LocalTimeKind::Unique, 120, 120, true},
         ZoneCase{"Kathmandu, Nepal", 1990, 6, 1, 12, 0, LocalTimeKind::Unique, 345, 345, false},
-        ZoneCase{"St. John's, Canada", 1995, 1, 10, 12, 0, LocalTimeKind::Unique, -210, -210, false}));
+        ZoneCase{"St. John's, Canada", 1995, 1, 10, 12, 0, LocalTimeKind::Unique, -210, -210,
+                 false}));
 
 TEST(ZoneAt, RefusesWhatIsNotADateOrZone) {
   EXPECT_FALSE(ZoneAt("Europe/Madrid", 2001, 2, 29, 12, 0).zone);
@@ -119,7 +122,8 @@ TEST(FieldsFor, StandardOffsetAndDirection) {
     in.DaylightSaving = f.daylight_saving;
     in.ZoneEast = f.east;
     in.LongitudeDegrees = 3;  // west of Greenwich, as Madrid is
-    EXPECT_DOUBLE_EQ(astro::ComputeTimeArguments(in).UniversalTime, 12.0 - c.offset / 60.0) << c.offset;
+    EXPECT_DOUBLE_EQ(astro::ComputeTimeArguments(in).UniversalTime, 12.0 - c.offset / 60.0)
+        << c.offset;
   }
 }
 
@@ -134,7 +138,8 @@ TEST(ZoneDirection, WestOfGreenwichAheadOfIt) {
   in.ZoneHours = 1;
   in.LongitudeDegrees = 3;
   in.LongitudeMinutes = 42;
-  EXPECT_EQ(astro::ComputeTimeArguments(in).UniversalTime, 13.0);  // the old rule, unknown direction
+  EXPECT_EQ(astro::ComputeTimeArguments(in).UniversalTime,
+            13.0);  // the old rule, unknown direction
   in.ZoneEast = true;
   EXPECT_EQ(astro::ComputeTimeArguments(in).UniversalTime, 11.0);
   in.Month = 7;

@@ -52,8 +52,8 @@ class CliTest : public ::testing::Test {
   }
   static json Person(const char* name, const char* date, const char* time, const char* lat,
                      const char* lon, const char* zone) {
-    return {{"name", name}, {"date", date},   {"time", time},     {"latitude", lat},
-            {"longitude", lon}, {"zone", zone}, {"dst", false},   {"city", "City"},
+    return {{"name", name},     {"date", date},        {"time", time}, {"latitude", lat},
+            {"longitude", lon}, {"zone", zone},        {"dst", false}, {"city", "City"},
             {"state", "State"}, {"country", "Country"}};
   }
   std::string Couple(json boy, json girl) {
@@ -96,8 +96,8 @@ TEST_F(CliTest, ChartRefusesBadInput) {
       {{"--zone", "530"}, "zone must look like"},
   };
   for (const auto& [changes, message] : cases) {
-    std::vector<std::string> args = {"chart", "--date", "1985-08-15", "--time", "10:30",
-                                     "--longitude", "77:13E", "--zone", "5:30"};
+    std::vector<std::string> args = {"chart",       "--date", "1985-08-15", "--time", "10:30",
+                                     "--longitude", "77:13E", "--zone",     "5:30"};
     for (std::size_t i = 0; i < changes.size(); i += 2) {
       const auto at = std::find(args.begin(), args.end(), changes[i]);
       *(at + 1) = changes[i + 1];
@@ -109,8 +109,9 @@ TEST_F(CliTest, ChartRefusesBadInput) {
 }
 
 TEST_F(CliTest, MatchFromNames) {
-  auto run = Cli({"match", "--boy-sign", "Sagittarius", "--girl-sign", "Taurus", "--boy-nakshatra",
-                  "Moola", "--girl-nakshatra", "Rohini", "--boy-moon", "20\xC2\xB0 1' 1\" Sag", "--json"});
+  auto run =
+      Cli({"match", "--boy-sign", "Sagittarius", "--girl-sign", "Taurus", "--boy-nakshatra",
+           "Moola", "--girl-nakshatra", "Rohini", "--boy-moon", "20\xC2\xB0 1' 1\" Sag", "--json"});
   ASSERT_EQ(run.code, 0) << run.err;
   auto j = json::parse(run.out);
   ASSERT_EQ(j["kutas"].size(), 8u);
@@ -130,8 +131,8 @@ TEST_F(CliTest, MatchFromNames) {
   EXPECT_EQ(run.code, 0);
   EXPECT_NE(run.out.find("Rashi   Leo"), std::string::npos) << run.out;
 
-  ExpectOneLineError(Cli({"match", "--boy-sign", "Ophiuchus", "--girl-sign", "Leo", "--boy-nakshatra",
-                          "Magha", "--girl-nakshatra", "Abhijit"}),
+  ExpectOneLineError(Cli({"match", "--boy-sign", "Ophiuchus", "--girl-sign", "Leo",
+                          "--boy-nakshatra", "Magha", "--girl-nakshatra", "Abhijit"}),
                      "not a sign or nakshatra name of the tables: \"Ophiuchus\", \"Abhijit\"");
   ExpectOneLineError(Cli({"match", "--boy-sign", "Leo"}), "match needs --input");
 }
@@ -149,7 +150,8 @@ TEST_F(CliTest, MatchFromACoupleFileIsValidatedLikeTheWindow) {
 
   auto nameless = boy;
   nameless["name"] = "";
-  ExpectOneLineError(Cli({"match", "--input", Couple(nameless, girl)}), "Please Enter Your Name (txtMName)");
+  ExpectOneLineError(Cli({"match", "--input", Couple(nameless, girl)}),
+                     "Please Enter Your Name (txtMName)");
   auto no_direction = girl;
   no_direction["longitude"] = "";
   ExpectOneLineError(Cli({"match", "--input", Couple(boy, no_direction)}),
@@ -161,8 +163,10 @@ TEST_F(CliTest, MatchFromACoupleFileIsValidatedLikeTheWindow) {
   auto wrong_type = boy;
   wrong_type["dst"] = "yes";
   ExpectOneLineError(Cli({"match", "--input", Couple(wrong_type, girl)}), "boy.dst");
-  ExpectOneLineError(Cli({"match", "--input", Write("broken.json", "{\"boy\": ")}), "not valid JSON");
-  ExpectOneLineError(Cli({"match", "--input", Write("array.json", "[1,2]")}), "\"boy\" and \"girl\"");
+  ExpectOneLineError(Cli({"match", "--input", Write("broken.json", "{\"boy\": ")}),
+                     "not valid JSON");
+  ExpectOneLineError(Cli({"match", "--input", Write("array.json", "[1,2]")}),
+                     "\"boy\" and \"girl\"");
   ExpectOneLineError(Cli({"match", "--input", (dir_ / "missing.json").string()}), "cannot read");
 }
 
@@ -182,9 +186,11 @@ TEST_F(CliTest, SaveThenOpenGivesTheSameMatch) {
   fs::copy_file(saved, dir_ / "match.KUN");
   ExpectOneLineError(Cli({"open", (dir_ / "match.KUN").string()}), "Please Check The File.");
   ExpectOneLineError(Cli({"open", Write("junk.kun", "junk\r\n")}), "Please Check The File.");
-  ExpectOneLineError(Cli({"match", "--input", couple, "--save", (dir_ / "x.txt").string()}), "end in \"kun\"");
-  ExpectOneLineError(Cli({"match", "--input", couple, "--save", (dir_ / "no/such/dir.kun").string()}),
-                     "cannot save");
+  ExpectOneLineError(Cli({"match", "--input", couple, "--save", (dir_ / "x.txt").string()}),
+                     "end in \"kun\"");
+  ExpectOneLineError(
+      Cli({"match", "--input", couple, "--save", (dir_ / "no/such/dir.kun").string()}),
+      "cannot save");
 }
 
 TEST_F(CliTest, ReportsInEveryKindAndFormat) {
@@ -208,8 +214,9 @@ TEST_F(CliTest, ReportsInEveryKindAndFormat) {
   in.read(head.data(), 5);
   EXPECT_EQ(head, "{\\rtf");
 
-  ExpectOneLineError(Cli({"report", "--input", couple, "--kind", "boy-rashi", "--edition", "screen"}),
-                     "screen edition exists only for the guna report");
+  ExpectOneLineError(
+      Cli({"report", "--input", couple, "--kind", "boy-rashi", "--edition", "screen"}),
+      "screen edition exists only for the guna report");
   ExpectOneLineError(Cli({"report", "--input", couple, "--kind", "moon"}), "kind");
   ExpectOneLineError(Cli({"report"}), "either --input or --reading");
 }
@@ -227,16 +234,16 @@ TEST_F(CliTest, AtlasListsPlacesLargestFirst) {
 }
 
 TEST_F(CliTest, PlaceAndZoneFromTheAtlas) {
-  auto run = Cli({"chart", "--place", "Madrid, Madrid, Spain", "--zone", "auto", "--date", "2000-01-15",
-                  "--time", "12:00", "--json"});
+  auto run = Cli({"chart", "--place", "Madrid, Madrid, Spain", "--zone", "auto", "--date",
+                  "2000-01-15", "--time", "12:00", "--json"});
   ASSERT_EQ(run.code, 0) << run.err;
   auto j = json::parse(run.out);
   EXPECT_EQ(j["utc_offset"], 1.0);
   EXPECT_EQ(j["zone_name"], "Europe/Madrid");
   EXPECT_EQ(j["universal_time"], 11.0);
 
-  run = Cli({"chart", "--place", "Madrid, Spain", "--zone", "auto", "--date", "2000-07-15", "--time",
-             "12:00", "--json"});
+  run = Cli({"chart", "--place", "Madrid, Spain", "--zone", "auto", "--date", "2000-07-15",
+             "--time", "12:00", "--json"});
   j = json::parse(run.out);
   EXPECT_EQ(j["utc_offset"], 2.0);
   EXPECT_EQ(j["universal_time"], 10.0);
@@ -250,42 +257,51 @@ TEST_F(CliTest, PlaceAndZoneFromTheAtlas) {
   EXPECT_EQ(json::parse(run.out)["universal_time"], 13.0);  // typed: the longitude's rule
   EXPECT_FALSE(json::parse(run.out).contains("utc_offset"));
 
-  run = Cli({"chart", "--place", "Kolkata, India", "--zone", "auto", "--date", "1942-10-01", "--time",
-             "12:00", "--json"});
+  run = Cli({"chart", "--place", "Kolkata, India", "--zone", "auto", "--date", "1942-10-01",
+             "--time", "12:00", "--json"});
   EXPECT_EQ(json::parse(run.out)["utc_offset"], 6.5);
 }
 
 TEST_F(CliTest, SkippedAndRepeatedLocalTimes) {
-  const std::vector<std::string> skipped = {"chart", "--place", "New York, United States", "--zone", "auto",
-                                            "--date", "2021-03-14", "--time", "02:30"};
-  ExpectOneLineError(Cli(skipped), "did not happen (clocks went forward): it reads as UT 07:30 with EST -5:00 "
-                                   "(earlier) or UT 06:30 with EDT -4:00 (later)");
+  const std::vector<std::string> skipped = {"chart",      "--place", "New York, United States",
+                                            "--zone",     "auto",    "--date",
+                                            "2021-03-14", "--time",  "02:30"};
+  ExpectOneLineError(Cli(skipped),
+                     "did not happen (clocks went forward): it reads as UT 07:30 with EST -5:00 "
+                     "(earlier) or UT 06:30 with EDT -4:00 (later)");
   auto with = skipped;
   with.insert(with.end(), {"--resolve", "later", "--json"});
   auto run = Cli(with);
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(json::parse(run.out)["universal_time"], 6.5);
 
-  const std::vector<std::string> repeated = {"chart", "--place", "New York, United States", "--zone", "auto",
-                                             "--date", "2021-11-07", "--time", "01:30"};
+  const std::vector<std::string> repeated = {"chart",      "--place", "New York, United States",
+                                             "--zone",     "auto",    "--date",
+                                             "2021-11-07", "--time",  "01:30"};
   ExpectOneLineError(Cli(repeated), "happened twice (clocks went back)");
   with = repeated;
   with.insert(with.end(), {"--resolve", "earlier", "--json"});
   run = Cli(with);
   EXPECT_EQ(json::parse(run.out)["universal_time"], 5.5);
 
-  ExpectOneLineError(Cli({"chart", "--place", "Qqzxwv", "--zone", "auto", "--date", "2000-01-01", "--time",
-                          "12:00"}),
+  ExpectOneLineError(Cli({"chart", "--place", "Qqzxwv", "--zone", "auto", "--date", "2000-01-01",
+                          "--time", "12:00"}),
                      "place not found in the atlas");
-  ExpectOneLineError(Cli({"chart", "--longitude", "3:42W", "--zone", "auto", "--date", "2000-01-01", "--time",
-                          "12:00"}),
+  ExpectOneLineError(Cli({"chart", "--longitude", "3:42W", "--zone", "auto", "--date", "2000-01-01",
+                          "--time", "12:00"}),
                      "needs a place");
 }
 
 TEST_F(CliTest, CoupleFileWithPlaces) {
-  json boy = {{"name", "Luis"}, {"date", "1990-07-01"}, {"time", "09:15"}, {"place", "Madrid, Spain"},
+  json boy = {{"name", "Luis"},
+              {"date", "1990-07-01"},
+              {"time", "09:15"},
+              {"place", "Madrid, Spain"},
               {"zone", "auto"}};
-  json girl = {{"name", "Ana"}, {"date", "1992-01-20"}, {"time", "18:40"}, {"place", "Seville, Spain"},
+  json girl = {{"name", "Ana"},
+               {"date", "1992-01-20"},
+               {"time", "18:40"},
+               {"place", "Seville, Spain"},
                {"zone", "auto"}};
   const auto run = Cli({"match", "--input", Couple(boy, girl), "--json"});
   ASSERT_EQ(run.code, 0) << run.err;

@@ -36,16 +36,22 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Varna Leo-Cancer", [] { return ScoreVarnaKuta("Leo", "Cancer"); }, "1"},
         Case{"Varna Sudra boy", [] { return ScoreVarnaKuta("Libra", "Cancer"); }, "1"},
         Case{"Varna same varna", [] { return ScoreVarnaKuta("Virgo", "Capricorn"); }, "1"},
-        Case{"Vasya Aquarius-Pisces", [] { return ScoreVasyaKuta("Aquarius", "Pisces", "", ""); }, "0.5"},
-        Case{"Vasya Pisces-Aquarius", [] { return ScoreVasyaKuta("Pisces", "Aquarius", "", ""); }, "0"},
-        Case{"Vasya Sag 20 with Taurus", [] { return ScoreVasyaKuta("Sagittarius", "Taurus", kSag20, ""); }, "2"},
-        Case{"Vasya Sag 20 with Virgo", [] { return ScoreVasyaKuta("Sagittarius", "Virgo", kSag20, ""); }, "0.5"},
+        Case{"Vasya Aquarius-Pisces", [] { return ScoreVasyaKuta("Aquarius", "Pisces", "", ""); },
+             "0.5"},
+        Case{"Vasya Pisces-Aquarius", [] { return ScoreVasyaKuta("Pisces", "Aquarius", "", ""); },
+             "0"},
+        Case{"Vasya Sag 20 with Taurus",
+             [] { return ScoreVasyaKuta("Sagittarius", "Taurus", kSag20, ""); }, "2"},
+        Case{"Vasya Sag 20 with Virgo",
+             [] { return ScoreVasyaKuta("Sagittarius", "Virgo", kSag20, ""); }, "0.5"},
         Case{"Vasya Leo-Capricorn", [] { return ScoreVasyaKuta("Leo", "Capricorn", "", ""); }, "2"},
         Case{"Vasya Leo-Leo", [] { return ScoreVasyaKuta("Leo", "Leo", "", ""); }, "2"},
-        Case{"Vasya Cancer-Scorpio", [] { return ScoreVasyaKuta("Cancer", "Scorpio", "", ""); }, "2"},
+        Case{"Vasya Cancer-Scorpio", [] { return ScoreVasyaKuta("Cancer", "Scorpio", "", ""); },
+             "2"},
         Case{"Maitri Leo-Taurus", [] { return ScoreGrahaMaitriKuta("Leo", "Taurus"); }, "0"},
         Case{"Maitri Cancer-Gemini", [] { return ScoreGrahaMaitriKuta("Cancer", "Gemini"); }, "2"},
-        Case{"Maitri Sagittarius-Capricorn", [] { return ScoreGrahaMaitriKuta("Sagittarius", "Capricorn"); }, "3"},
+        Case{"Maitri Sagittarius-Capricorn",
+             [] { return ScoreGrahaMaitriKuta("Sagittarius", "Capricorn"); }, "3"},
         Case{"Maitri same sign", [] { return ScoreGrahaMaitriKuta("Virgo", "Virgo"); }, "5"},
         Case{"Rashi same sign", [] { return ScoreRashiKuta("Virgo", "Virgo"); }, "7"},
         Case{"Rashi Taurus-Pisces", [] { return ScoreRashiKuta("Taurus", "Pisces"); }, "7"},
@@ -71,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Nadi Ashwini-Ashwini", [] { return ScoreNadiKuta("Ashwini", "Ashwini"); }, "2"},
         Case{"Yoni Bharani-Revati", [] { return ScoreYoniKuta("Bharani", "Revati"); }, "4"},
         Case{"Yoni Revati-Bharani", [] { return ScoreYoniKuta("Revati", "Bharani"); }, "4"},
-        Case{"Yoni Bharani-Poorva Bhadrapada", [] { return ScoreYoniKuta("Bharani", "Poorva Bhadrapada"); }, "0"},
-        Case{"Yoni Poorva Bhadrapada-Bharani", [] { return ScoreYoniKuta("Poorva Bhadrapada", "Bharani"); }, "0"},
+        Case{"Yoni Bharani-Poorva Bhadrapada",
+             [] { return ScoreYoniKuta("Bharani", "Poorva Bhadrapada"); }, "0"},
+        Case{"Yoni Poorva Bhadrapada-Bharani",
+             [] { return ScoreYoniKuta("Poorva Bhadrapada", "Bharani"); }, "0"},
         Case{"Yoni Krittika-Jyeshtha", [] { return ScoreYoniKuta("Krittika", "Jyeshtha"); }, "3.5"},
         Case{"Yoni Jyeshtha-Krittika", [] { return ScoreYoniKuta("Jyeshtha", "Krittika"); }, "3.5"},
         Case{"Yoni Ashwini-Ashwini", [] { return ScoreYoniKuta("Ashwini", "Ashwini"); }, "2"},
@@ -171,9 +179,10 @@ TEST(Significance, Composition) {
     EXPECT_NE(vasya.find(line), std::string::npos) << line;
   }
   const std::string nadi = SignificanceOf(KutaKind::Nadi);
-  EXPECT_NE(nadi.find("\r\n\r\nVatha - Asvinni, Ardra, Punurvasu, Uttara Phalguni, Hasta, Jyeshtha, "
-                      "Mula, Shatabisha and Purva Bhadra Pada.\r\n\r\nPittha - "),
-            std::string::npos);
+  EXPECT_NE(
+      nadi.find("\r\n\r\nVatha - Asvinni, Ardra, Punurvasu, Uttara Phalguni, Hasta, Jyeshtha, "
+                "Mula, Shatabisha and Purva Bhadra Pada.\r\n\r\nPittha - "),
+      std::string::npos);
   EXPECT_NE(nadi.find("Dhanishta and Uttara Bhadra Pada.\r\n\r\nKapha - Krittika, Rohini, Aslesha, "
                       "Magha, Svati, Vishakha, Uttara Ashada, Sravana and Revati.\r\n\r\n"),
             std::string::npos);

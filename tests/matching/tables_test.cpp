@@ -32,12 +32,14 @@ TEST(Names, IndicesAndExactSpelling) {
 }
 
 TEST(KutaKinds, OrderMaximaAndAreas) {
-  const std::vector<std::string_view> areas = {"Work",          "Control",     "Destiny", "Mental Awareness",
-                                               "Compatibility", "Temperament", "Love",    "Health"};
+  const std::vector<std::string_view> areas = {
+      "Work",          "Control",     "Destiny", "Mental Awareness",
+      "Compatibility", "Temperament", "Love",    "Health"};
   int total = 0;
   for (int k = 0; k < kKutaCount; ++k) {
     EXPECT_EQ(MaxPointsOf(kAllKutas[static_cast<std::size_t>(k)]), k + 1);
-    EXPECT_EQ(AreaOfLifeOf(kAllKutas[static_cast<std::size_t>(k)]), areas[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(AreaOfLifeOf(kAllKutas[static_cast<std::size_t>(k)]),
+              areas[static_cast<std::size_t>(k)]);
     total += k + 1;
   }
   EXPECT_EQ(total, 36);
@@ -56,18 +58,25 @@ TEST(Classes, EveryNameHasTheClassOfItsList) {
       {"Chatushpada", {"Taurus", "Aries", "Leo", "Capricorn"}},
       {"Jala", {"Scorpio", "Cancer", "Pisces"}}};
   const std::map<std::string, std::vector<std::string>> gana = {
-      {"Deva", {"Ashwini", "Mrigasira", "Punarvasu", "Pushya", "Hasta", "Swati", "Anuradha", "Shravana", "Revati"}},
-      {"Manusha", {"Bharani", "Rohini", "Ardra", "Poorva Phalguni", "Uttara Phalguni", "Purva Ashadha",
-                   "Uttara Ashadha", "Poorva Bhadrapada", "Uttara Bhadrapada"}},
-      {"Rakshasa", {"Krittika", "Ashlesha", "Magha", "Chitra", "Vishakha", "Jyeshtha", "Moola", "Dhanistha",
-                    "Shatabhisha"}}};
+      {"Deva",
+       {"Ashwini", "Mrigasira", "Punarvasu", "Pushya", "Hasta", "Swati", "Anuradha", "Shravana",
+        "Revati"}},
+      {"Manusha",
+       {"Bharani", "Rohini", "Ardra", "Poorva Phalguni", "Uttara Phalguni", "Purva Ashadha",
+        "Uttara Ashadha", "Poorva Bhadrapada", "Uttara Bhadrapada"}},
+      {"Rakshasa",
+       {"Krittika", "Ashlesha", "Magha", "Chitra", "Vishakha", "Jyeshtha", "Moola", "Dhanistha",
+        "Shatabhisha"}}};
   const std::map<std::string, std::vector<std::string>> nadi = {
-      {"Vatha/Adi", {"Ashwini", "Ardra", "Punarvasu", "Uttara Phalguni", "Hasta", "Jyeshtha", "Moola",
-                     "Shatabhisha", "Poorva Bhadrapada"}},
-      {"Pitha/Madhya", {"Bharani", "Mrigasira", "Pushya", "Poorva Phalguni", "Chitra", "Anuradha",
-                        "Purva Ashadha", "Dhanistha", "Uttara Bhadrapada"}},
-      {"Sleshma/Anthya", {"Krittika", "Rohini", "Ashlesha", "Magha", "Swati", "Vishakha", "Uttara Ashadha",
-                          "Shravana", "Revati"}}};
+      {"Vatha/Adi",
+       {"Ashwini", "Ardra", "Punarvasu", "Uttara Phalguni", "Hasta", "Jyeshtha", "Moola",
+        "Shatabhisha", "Poorva Bhadrapada"}},
+      {"Pitha/Madhya",
+       {"Bharani", "Mrigasira", "Pushya", "Poorva Phalguni", "Chitra", "Anuradha", "Purva Ashadha",
+        "Dhanistha", "Uttara Bhadrapada"}},
+      {"Sleshma/Anthya",
+       {"Krittika", "Rohini", "Ashlesha", "Magha", "Swati", "Vishakha", "Uttara Ashadha",
+        "Shravana", "Revati"}}};
 
   std::set<std::string> signs_seen, stars_seen_gana, stars_seen_nadi;
   for (const auto& [cls, members] : varna) {
@@ -78,7 +87,8 @@ TEST(Classes, EveryNameHasTheClassOfItsList) {
   }
   EXPECT_EQ(signs_seen.size(), 12u);
   for (const auto& [cls, members] : vasya) {
-    for (const auto& sign : members) EXPECT_EQ(ScoreVasyaKuta(sign, "Aries", "", "").BoyAttribute, cls) << sign;
+    for (const auto& sign : members)
+      EXPECT_EQ(ScoreVasyaKuta(sign, "Aries", "", "").BoyAttribute, cls) << sign;
   }
   for (const auto& [cls, members] : gana) {
     for (const auto& star : members) {
@@ -102,11 +112,19 @@ double Points(const KutaResult& r) { return std::stod(r.Points.value()); }
 // an animal, in both orders.
 TEST(YoniTable, FoursAreTheThirteenAnimalPairs) {
   const std::vector<std::pair<std::string, std::string>> pairs = {
-      {"Ashwini", "Shatabhisha"}, {"Bharani", "Revati"},          {"Krittika", "Pushya"},
-      {"Rohini", "Mrigasira"},    {"Ardra", "Moola"},             {"Punarvasu", "Ashlesha"},
-      {"Magha", "Poorva Phalguni"}, {"Uttara Phalguni", "Uttara Bhadrapada"},
-      {"Hasta", "Swati"},         {"Chitra", "Vishakha"},         {"Anuradha", "Jyeshtha"},
-      {"Purva Ashadha", "Shravana"}, {"Dhanistha", "Poorva Bhadrapada"}};
+      {"Ashwini", "Shatabhisha"},
+      {"Bharani", "Revati"},
+      {"Krittika", "Pushya"},
+      {"Rohini", "Mrigasira"},
+      {"Ardra", "Moola"},
+      {"Punarvasu", "Ashlesha"},
+      {"Magha", "Poorva Phalguni"},
+      {"Uttara Phalguni", "Uttara Bhadrapada"},
+      {"Hasta", "Swati"},
+      {"Chitra", "Vishakha"},
+      {"Anuradha", "Jyeshtha"},
+      {"Purva Ashadha", "Shravana"},
+      {"Dhanistha", "Poorva Bhadrapada"}};
   std::set<std::pair<int, int>> fours;
   for (const auto& [a, b] : pairs) {
     fours.insert({*NakshatraIndexOf(a), *NakshatraIndexOf(b)});
@@ -129,15 +147,18 @@ TEST(YoniTable, FoursAreTheThirteenAnimalPairs) {
 }
 
 TEST(MaitriTable, SymmetricWithTwinRows) {
-  const std::vector<std::pair<std::string, std::string>> twins = {
-      {"Aries", "Scorpio"}, {"Taurus", "Libra"}, {"Gemini", "Virgo"}, {"Sagittarius", "Pisces"},
-      {"Capricorn", "Aquarius"}};
+  const std::vector<std::pair<std::string, std::string>> twins = {{"Aries", "Scorpio"},
+                                                                  {"Taurus", "Libra"},
+                                                                  {"Gemini", "Virgo"},
+                                                                  {"Sagittarius", "Pisces"},
+                                                                  {"Capricorn", "Aquarius"}};
   for (const auto boy : kSignNames) {
     for (const auto girl : kSignNames) {
       EXPECT_EQ(ScoreGrahaMaitriKuta(boy, girl).Points, ScoreGrahaMaitriKuta(girl, boy).Points);
     }
     for (const auto& [a, b] : twins) {
-      EXPECT_EQ(ScoreGrahaMaitriKuta(a, boy).Points, ScoreGrahaMaitriKuta(b, boy).Points) << a << b << boy;
+      EXPECT_EQ(ScoreGrahaMaitriKuta(a, boy).Points, ScoreGrahaMaitriKuta(b, boy).Points)
+          << a << b << boy;
     }
   }
 }

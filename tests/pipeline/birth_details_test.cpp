@@ -11,12 +11,28 @@ TEST(ConvertToInteger, RoundsHalvesToEven) {
     const char* text;
     std::optional<int> expected;
   };
-  for (const Case& c : {Case{"0", 0}, Case{"007", 7}, Case{"999", 999}, Case{"-5", -5}, Case{"+3", 3},
-                        Case{"2.5", 2}, Case{"3.5", 4}, Case{"-2.5", -2}, Case{"2.51", 3},
-                        Case{"2.49", 2}, Case{"0.5", 0}, Case{"1.5", 2}, Case{".5", 0}, Case{"7.", 7},
-                        Case{"32767", 32767}, Case{"32768", std::nullopt}, Case{"", std::nullopt},
-                        Case{"-", std::nullopt}, Case{"1e3", std::nullopt}, Case{"12a", std::nullopt},
-                        Case{"1 2", std::nullopt}, Case{"9999999999999", std::nullopt}}) {
+  for (const Case& c : {Case{"0", 0},
+                        Case{"007", 7},
+                        Case{"999", 999},
+                        Case{"-5", -5},
+                        Case{"+3", 3},
+                        Case{"2.5", 2},
+                        Case{"3.5", 4},
+                        Case{"-2.5", -2},
+                        Case{"2.51", 3},
+                        Case{"2.49", 2},
+                        Case{"0.5", 0},
+                        Case{"1.5", 2},
+                        Case{".5", 0},
+                        Case{"7.", 7},
+                        Case{"32767", 32767},
+                        Case{"32768", std::nullopt},
+                        Case{"", std::nullopt},
+                        Case{"-", std::nullopt},
+                        Case{"1e3", std::nullopt},
+                        Case{"12a", std::nullopt},
+                        Case{"1 2", std::nullopt},
+                        Case{"9999999999999", std::nullopt}}) {
     EXPECT_EQ(ConvertToInteger(c.text), c.expected) << '"' << c.text << '"';
   }
 }

@@ -11,11 +11,12 @@ TEST(VerdictFor, BandsStartAtTheirLowerBound) {
     double total;
     const char* verdict;
   };
-  for (const Case& c : {Case{0, "This is a Poor Match"}, Case{17.5, "This is a Poor Match"},
-                        Case{18, "This is a Fair Match"}, Case{19.5, "This is a Fair Match"},
-                        Case{20, "This is a Good Match"}, Case{24.5, "This is a Good Match"},
-                        Case{25, "This is a Very Good Match"}, Case{32.5, "This is a Very Good Match"},
-                        Case{33, "This is a Excellent Match"}, Case{36, "This is a Excellent Match"}}) {
+  for (const Case& c :
+       {Case{0, "This is a Poor Match"}, Case{17.5, "This is a Poor Match"},
+        Case{18, "This is a Fair Match"}, Case{19.5, "This is a Fair Match"},
+        Case{20, "This is a Good Match"}, Case{24.5, "This is a Good Match"},
+        Case{25, "This is a Very Good Match"}, Case{32.5, "This is a Very Good Match"},
+        Case{33, "This is a Excellent Match"}, Case{36, "This is a Excellent Match"}}) {
     EXPECT_EQ(VerdictFor(c.total), c.verdict) << c.total;
   }
 }
@@ -55,10 +56,11 @@ TEST(MatchFromPanels, WorkedCouple) {
 
   // Cancer (Brahmin, Jala) with Leo (Kshatriya, Chatushpada); Pushya (Deva,
   // Pitha, tara group 7) with Magha (Rakshasa, Sleshma, group 0).
-  const char* expected[8][3] = {{"Brahmin", "Kshatriya", "0"}, {"Jala", "Chatushpada", "1"},
-                                {"Pushya", "Magha", "1.5"},    {"Pushya", "Magha", "1.5"},
-                                {"Cancer", "Leo", "5"},        {"Deva", "Rakshasa", "3"},
-                                {"Cancer", "Leo", "7"},        {"Pitha/Madhya", "Sleshma/Anthya", "8"}};
+  const char* expected[8][3] = {
+      {"Brahmin", "Kshatriya", "0"}, {"Jala", "Chatushpada", "1"},
+      {"Pushya", "Magha", "1.5"},    {"Pushya", "Magha", "1.5"},
+      {"Cancer", "Leo", "5"},        {"Deva", "Rakshasa", "3"},
+      {"Cancer", "Leo", "7"},        {"Pitha/Madhya", "Sleshma/Anthya", "8"}};
   for (int k = 0; k < 8; ++k) {
     const auto& kuta = r.Kutas[static_cast<std::size_t>(k)];
     EXPECT_EQ(kuta.BoyAttribute, expected[k][0]) << k;
@@ -83,7 +85,8 @@ TEST(MatchFromPanels, WorkedCouple) {
   EXPECT_EQ(grid[1], "Kshatriya");
   EXPECT_EQ(grid[3], "0");
   EXPECT_EQ(grid[4], "Work");
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(grid[static_cast<std::size_t>(5 * k + 2)], std::to_string(k + 1));
+  for (int k = 0; k < 8; ++k)
+    EXPECT_EQ(grid[static_cast<std::size_t>(5 * k + 2)], std::to_string(k + 1));
   EXPECT_EQ(grid[40], "36");
   EXPECT_EQ(grid[41], "27");
   EXPECT_EQ(grid[42], "This is a Very Good Match");

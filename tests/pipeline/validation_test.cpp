@@ -36,13 +36,14 @@ TEST(ValidateInputs, EachEmptyFieldHasItsRow) {
        "Please Enter Your Partner's Hour Of Time Zone", "ZoneHour"},
       {&PanelTexts::ZoneMinute, 3, "Please Enter Your Minute Of Time Zone",
        "Please Enter Your Partner's Minute Of Time Zone", "ZoneMinute"},
-      {&PanelTexts::LatitudeDegrees, 4, "Please Enter Degree in Latitude", "Please Enter Degree in Latitude", "LD"},
-      {&PanelTexts::LatitudeMinutes, 5, "Please Enter Minutes in Latitude", "Please Enter Minutes in Latitude",
-       "LM"},
-      {&PanelTexts::LongitudeDegrees, 6, "Please Enter Degree in Longitude", "Please Enter Degree in Longitude",
-       "LoD"},
-      {&PanelTexts::LongitudeMinutes, 7, "Please Enter Minute in Longitude", "Please Enter Minutes in Longitude",
-       "LoM"},
+      {&PanelTexts::LatitudeDegrees, 4, "Please Enter Degree in Latitude",
+       "Please Enter Degree in Latitude", "LD"},
+      {&PanelTexts::LatitudeMinutes, 5, "Please Enter Minutes in Latitude",
+       "Please Enter Minutes in Latitude", "LM"},
+      {&PanelTexts::LongitudeDegrees, 6, "Please Enter Degree in Longitude",
+       "Please Enter Degree in Longitude", "LoD"},
+      {&PanelTexts::LongitudeMinutes, 7, "Please Enter Minute in Longitude",
+       "Please Enter Minutes in Longitude", "LoM"},
       {&PanelTexts::City, 8, "Please Enter City", "Please Enter City", "City"},
       {&PanelTexts::State, 9, "Please Enter State", "Please Enter State", "State"},
       {&PanelTexts::Country, 10, "Please Enter Country", "Please Enter Country", "Country"},
@@ -110,7 +111,7 @@ TEST(ValidateInputs, Dates) {
   struct Case {
     int day, month, year;  // as a person reads them
     bool boy;
-    const char* message;   // nullptr: passes
+    const char* message;  // nullptr: passes
   };
   const Case cases[] = {
       {29, 2, 2000, true, nullptr},
@@ -162,19 +163,28 @@ TEST(ValidateInputs, RangesOfPlaceAndZone) {
   };
   const Case cases[] = {
       {&PanelTexts::LatitudeDegrees, "90", nullptr, ""},
-      {&PanelTexts::LatitudeDegrees, "91", "Please Enter Degree in Latitude From 0 To 90", "txtMLD"},
-      {&PanelTexts::LatitudeDegrees, "999", "Please Enter Degree in Latitude From 0 To 90", "txtMLD"},
-      {&PanelTexts::LatitudeMinutes, "60", "Please Enter Minutes in Latitude From 0 To 59", "txtMLM"},
+      {&PanelTexts::LatitudeDegrees, "91", "Please Enter Degree in Latitude From 0 To 90",
+       "txtMLD"},
+      {&PanelTexts::LatitudeDegrees, "999", "Please Enter Degree in Latitude From 0 To 90",
+       "txtMLD"},
+      {&PanelTexts::LatitudeMinutes, "60", "Please Enter Minutes in Latitude From 0 To 59",
+       "txtMLM"},
       {&PanelTexts::LongitudeDegrees, "180", nullptr, ""},
-      {&PanelTexts::LongitudeDegrees, "181", "Please Enter Degree in Longitude From 0 To 180", "txtMLoD"},
-      {&PanelTexts::LongitudeMinutes, "75", "Please Enter Minutes in Longitude From 0 To 59", "txtMLoM"},
+      {&PanelTexts::LongitudeDegrees, "181", "Please Enter Degree in Longitude From 0 To 180",
+       "txtMLoD"},
+      {&PanelTexts::LongitudeMinutes, "75", "Please Enter Minutes in Longitude From 0 To 59",
+       "txtMLoM"},
       {&PanelTexts::ZoneHour, "14", nullptr, ""},
       {&PanelTexts::ZoneHour, "-14", nullptr, ""},
-      {&PanelTexts::ZoneHour, "15", "Please Enter Your Hour Of Time Zone From 0 To 14", "txtMZoneHour"},
-      {&PanelTexts::ZoneHour, "-15", "Please Enter Your Hour Of Time Zone From 0 To 14", "txtMZoneHour"},
-      {&PanelTexts::ZoneHour, "x", "Please Enter Your Hour Of Time Zone From 0 To 14", "txtMZoneHour"},
+      {&PanelTexts::ZoneHour, "15", "Please Enter Your Hour Of Time Zone From 0 To 14",
+       "txtMZoneHour"},
+      {&PanelTexts::ZoneHour, "-15", "Please Enter Your Hour Of Time Zone From 0 To 14",
+       "txtMZoneHour"},
+      {&PanelTexts::ZoneHour, "x", "Please Enter Your Hour Of Time Zone From 0 To 14",
+       "txtMZoneHour"},
       {&PanelTexts::ZoneMinute, "-30", nullptr, ""},
-      {&PanelTexts::ZoneMinute, "60", "Please Enter Your Minute Of Time Zone From 0 To 59", "txtMZoneMinute"},
+      {&PanelTexts::ZoneMinute, "60", "Please Enter Your Minute Of Time Zone From 0 To 59",
+       "txtMZoneMinute"},
       {&PanelTexts::LatitudeDegrees, "000", nullptr, ""},
   };
   for (const Case& c : cases) {
@@ -198,11 +208,13 @@ TEST(ValidateInputs, RangesOfPlaceAndZone) {
   PanelTexts boy = DelhiBoy();
   boy.LatitudeDegrees = "90";
   boy.LatitudeMinutes = "01";
-  EXPECT_EQ(ValidateInputs(boy, MumbaiGirl())->Message, "Please Enter A Latitude Not Beyond 90 Degrees");
+  EXPECT_EQ(ValidateInputs(boy, MumbaiGirl())->Message,
+            "Please Enter A Latitude Not Beyond 90 Degrees");
   boy = DelhiBoy();
   boy.LongitudeDegrees = "180";
   boy.LongitudeMinutes = "30";
-  EXPECT_EQ(ValidateInputs(boy, MumbaiGirl())->Message, "Please Enter A Longitude Not Beyond 180 Degrees");
+  EXPECT_EQ(ValidateInputs(boy, MumbaiGirl())->Message,
+            "Please Enter A Longitude Not Beyond 180 Degrees");
 
   // The girl's range fault names the partner.
   PanelTexts girl = MumbaiGirl();

@@ -85,11 +85,16 @@ TEST(RashiRecords, ShortFieldsAsPublished) {
     ASSERT_TRUE(record) << cells[0];
     EXPECT_EQ(record->EnglishName, matching::kSignNames[static_cast<std::size_t>(s)]);
     const std::vector<std::string_view> fields = {
-        record->VedicName,     record->RullingPlanet,  record->Symbol,       record->InbornNature,
-        record->SignColor,     record->TypeOfSign,     record->Gender,       record->BestPeriodOfActivity,
-        record->Barren,        record->SignCaste,      record->SignPosition, record->Constituent,
-        record->Physique,      record->LuckyDays,      record->LuckyNumbers, record->BestDirection,
-        record->LuckyColors,   record->LuckyGemstone,  record->PartOfTheBody, record->CompatibleWith,
+        record->VedicName,        record->RullingPlanet,
+        record->Symbol,           record->InbornNature,
+        record->SignColor,        record->TypeOfSign,
+        record->Gender,           record->BestPeriodOfActivity,
+        record->Barren,           record->SignCaste,
+        record->SignPosition,     record->Constituent,
+        record->Physique,         record->LuckyDays,
+        record->LuckyNumbers,     record->BestDirection,
+        record->LuckyColors,      record->LuckyGemstone,
+        record->PartOfTheBody,    record->CompatibleWith,
         record->NotCompatibleWith};
     for (std::size_t f = 0; f < fields.size(); ++f) {
       EXPECT_EQ(fields[f], cells[f + 1]) << cells[0] << " field " << f;
@@ -106,10 +111,10 @@ TEST(NakshatraRecords, ShortFieldsAsPublished) {
     ASSERT_TRUE(record) << cells[0];
     EXPECT_EQ(record->Nakshatra, matching::kNakshatraNames[static_cast<std::size_t>(n)]);
     const std::vector<std::string_view> fields = {
-        record->RullingDeva, record->PurposeOfTheDeva, record->RullingPlanet, record->AnimalSymbol,
-        record->Symbol,      record->AstronomicalName, record->Element,       record->PartOfBody,
-        record->Nature,      record->Gender,           record->PurposeInLife, record->Dosha,
-        record->Temperaments, record->BestDirection,   record->LuckyGemstone};
+        record->RullingDeva,  record->PurposeOfTheDeva, record->RullingPlanet, record->AnimalSymbol,
+        record->Symbol,       record->AstronomicalName, record->Element,       record->PartOfBody,
+        record->Nature,       record->Gender,           record->PurposeInLife, record->Dosha,
+        record->Temperaments, record->BestDirection,    record->LuckyGemstone};
     for (std::size_t f = 0; f < fields.size(); ++f) {
       EXPECT_EQ(fields[f], cells[f + 1]) << cells[0] << " field " << f;
     }
@@ -140,7 +145,8 @@ TEST(NakshatraRecords, AnimalsAndGenderAgreeWithTheYoniTable) {
       if (a == b) {
         EXPECT_EQ(points, ra.Gender == "Male" ? "2" : "3") << ra.Nakshatra;
       } else {
-        EXPECT_EQ(points == "4", ra.AnimalSymbol == rb.AnimalSymbol) << ra.Nakshatra << "-" << rb.Nakshatra;
+        EXPECT_EQ(points == "4", ra.AnimalSymbol == rb.AnimalSymbol)
+            << ra.Nakshatra << "-" << rb.Nakshatra;
       }
     }
   }
@@ -175,7 +181,8 @@ TEST(Paragraphs, WithinTheirLengthsAndPlainText) {
   }
   for (int n = 0; n < 27; ++n) {
     const auto r = NakshatraInfoAt(n);
-    check(r.Nakshatra, {"GeneralAndPhysicalFeatures", 253, 753}, r.GeneralAndPhysicalFeatures, seen);
+    check(r.Nakshatra, {"GeneralAndPhysicalFeatures", 253, 753}, r.GeneralAndPhysicalFeatures,
+          seen);
     check(r.Nakshatra, {"PositiveHumanTraits", 250, 960}, r.PositiveHumanTraits, seen);
     check(r.Nakshatra, {"NegativeHumanTraits", 290, 862}, r.NegativeHumanTraits, seen);
     check(r.Nakshatra, {"BestCareerOptions", 83, 387}, r.BestCareerOptions, seen);

@@ -37,8 +37,9 @@ TEST(ShiftText, MovesEveryByteBy85) {
 class ReadingFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("gunamela-reading-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("gunamela-reading-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override {
@@ -69,8 +70,8 @@ class ReadingFileTest : public ::testing::Test {
 };
 
 TEST_F(ReadingFileTest, LayoutOfTheLines) {
-  const auto bytes =
-      ReadingFileBytes(Reading("Aries", "Pisces", "Ashwini", "Revati", "20\xC2\xB0 1' 2\" Ari", ""));
+  const auto bytes = ReadingFileBytes(
+      Reading("Aries", "Pisces", "Ashwini", "Revati", "20\xC2\xB0 1' 2\" Ari", ""));
   EXPECT_EQ(bytes.substr(0, 7), Bytes({150, 199, 190, 186, 200, 13, 10}));
   // Four names, then the boy's degrees "20" and an empty line for the girl.
   EXPECT_EQ(bytes.substr(bytes.size() - 6), Bytes({135, 133, 13, 10, 13, 10}));
@@ -118,12 +119,14 @@ TEST_F(ReadingFileTest, RefusesWhatIsNotAReading) {
   };
   const Case cases[] = {
       {"empty", ""},
-      {"three lines", ShiftText("Leo") + "\r\n" + ShiftText("Virgo") + "\r\n" + ShiftText("Magha") + "\r\n"},
+      {"three lines",
+       ShiftText("Leo") + "\r\n" + ShiftText("Virgo") + "\r\n" + ShiftText("Magha") + "\r\n"},
       {"unshifted names", "Leo\r\nVirgo\r\nMagha\r\nHasta\r\n"},
       {"sign and star swapped", ShiftText("Magha") + "\r\n" + ShiftText("Virgo") + "\r\n" +
                                     ShiftText("Leo") + "\r\n" + ShiftText("Hasta") + "\r\n"},
       {"a name outside the tables", ShiftText("Leo") + "\r\n" + ShiftText("Virgo") + "\r\n" +
-                                        ShiftText("Abhijit") + "\r\n" + ShiftText("Hasta") + "\r\n"},
+                                        ShiftText("Abhijit") + "\r\n" + ShiftText("Hasta") +
+                                        "\r\n"},
       {"truncated name", good.substr(0, good.size() - 4)},
       {"binary noise", Bytes({0, 255, 13, 10, 200, 13, 13, 10, 1, 2, 3})},
   };
@@ -162,7 +165,8 @@ TEST_F(ReadingFileTest, SavingOverReplacesCompletely) {
 TEST_F(ReadingFileTest, FailedWriteKeepsTheOlderFile) {
   if (::geteuid() == 0) {
     // root writes into read-only folders; use a folder that does not exist.
-    const auto result = WriteReadingFile(Path("no/such/folder/x.kun"), Reading("Leo", "Leo", "Magha", "Magha"));
+    const auto result =
+        WriteReadingFile(Path("no/such/folder/x.kun"), Reading("Leo", "Leo", "Magha", "Magha"));
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
   }

@@ -26,7 +26,9 @@ class RecordingSink : public RichTextSink {
   }
   void SetBold(bool on) override { bold_ = on; }
   void SetColor(Rgb color) override { color_ = color; }
-  void Insert(std::string_view text) override { pieces.push_back({std::string(text), bold_, color_}); }
+  void Insert(std::string_view text) override {
+    pieces.push_back({std::string(text), bold_, color_});
+  }
 
   std::string Text() const {
     std::string all;

@@ -23,9 +23,9 @@ TEST(BuildReport, SiteLineCounts) {
     ReportKind kind;
     int saved_count;
   };
-  for (const Case& c : {Case{ReportKind::Guna, 11}, Case{ReportKind::BoyRashi, 28},
-                        Case{ReportKind::GirlRashi, 28}, Case{ReportKind::BoyNakshatra, 23},
-                        Case{ReportKind::GirlNakshatra, 23}}) {
+  for (const Case& c :
+       {Case{ReportKind::Guna, 11}, Case{ReportKind::BoyRashi, 28}, Case{ReportKind::GirlRashi, 28},
+        Case{ReportKind::BoyNakshatra, 23}, Case{ReportKind::GirlNakshatra, 23}}) {
     RecordingSink saved;
     BuildReport(c.kind, ReportEdition::Saved, result, saved);
     EXPECT_EQ(saved.Count(site), c.saved_count) << static_cast<int>(c.kind);
@@ -68,7 +68,8 @@ TEST(BuildReport, GunaTextsAndStyles) {
                       "Meera belongs to Kshatriya Varna\r\nSignificance Of Varna Kuta\r\n"),
             std::string::npos);
   EXPECT_NE(text.find("Guna: Maitri Kuta\r\n"), std::string::npos);
-  EXPECT_NE(text.find("About Gunamela v1.0\r\n" + std::string(AboutParagraph())), std::string::npos);
+  EXPECT_NE(text.find("About Gunamela v1.0\r\n" + std::string(AboutParagraph())),
+            std::string::npos);
   EXPECT_EQ(text.substr(text.size() - AboutParagraph().size()), AboutParagraph());
 
   struct Expect {
@@ -129,7 +130,8 @@ TEST(BuildReport, InformationReports) {
   RecordingSink rashi;
   BuildReport(ReportKind::GirlRashi, ReportEdition::Saved, result, rashi);
   const std::string text = rashi.Text();
-  EXPECT_EQ(text.rfind("Rashi Information of Meera\r\n\r\n" + SiteLine() + "Vedic Name: Simha\r\n\r\n", 0),
+  EXPECT_EQ(text.rfind(
+                "Rashi Information of Meera\r\n\r\n" + SiteLine() + "Vedic Name: Simha\r\n\r\n", 0),
             0u);
   EXPECT_NE(text.find("Rulling Planet: Sun\r\n\r\n"), std::string::npos);
   EXPECT_NE(text.find("Barren Fruitful: Barren\r\n\r\n"), std::string::npos);
@@ -175,8 +177,9 @@ TEST(Sinks, HtmlSpansAndLinks) {
   html.SetColor(colors::kBlack);
   html.Insert(SiteLine());
   const std::string doc = html.Document();
-  EXPECT_NE(doc.find("<span style=\"font-weight:bold;color:#008080;\">A &amp; B &lt;c&gt;<br>\n</span>"),
-            std::string::npos);
+  EXPECT_NE(
+      doc.find("<span style=\"font-weight:bold;color:#008080;\">A &amp; B &lt;c&gt;<br>\n</span>"),
+      std::string::npos);
   EXPECT_NE(doc.find("<a href=\"https://www.gunamela.org\">https://www.gunamela.org</a>"),
             std::string::npos);
   EXPECT_EQ(doc.rfind("<!DOCTYPE html>", 0), 0u);
@@ -205,7 +208,8 @@ void ExpectWellFormedRtf(const std::string& rtf, std::size_t colour_count) {
   const auto table_end = rtf.find('}', table);
   const std::string colours = rtf.substr(table, table_end - table);
   std::size_t entries = 0;
-  for (auto at = colours.find("\\red"); at != std::string::npos; at = colours.find("\\red", at + 1)) ++entries;
+  for (auto at = colours.find("\\red"); at != std::string::npos; at = colours.find("\\red", at + 1))
+    ++entries;
   EXPECT_EQ(entries, colour_count);
   for (auto at = rtf.find("\\cf"); at != std::string::npos; at = rtf.find("\\cf", at + 1)) {
     const int index = std::stoi(rtf.substr(at + 3));
