@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "pipeline/match.h"
 #include "report/report.h"
@@ -233,6 +239,41 @@ TEST(Sinks, RtfIsAWellFormedDocument) {
   ExpectWellFormedRtf(s, 0);
   EXPECT_NE(s.find("13\\u176? \\{braces\\} back\\\\slash \\u2327? \\u-10179?\\u-8638?\\par"),
             std::string::npos);
+}
+
+// A real RTF reader gives back the very text of the report.
+TEST(Sinks, RtfReadsBackWithARealReader) {
+  if (::access("/usr/bin/unrtf", X_OK) != 0) GTEST_SKIP() << "unrtf is not installed";
+  const auto result = Couple();
+  for (ReportKind kind : {ReportKind::Guna, ReportKind::GirlNakshatra}) {
+    RtfSink rtf;
+    PlainTextSink plain;
+    BuildReport(kind, ReportEdition::Saved, result, rtf);
+    BuildReport(kind, ReportEdition::Saved, result, plain);
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("gunamela-report-" + std::to_string(::getpid()) + ".rtf");
+    std::ofstream(path, std::ios::binary) << rtf.Document();
+    std::string read_back;
+    FILE* pipe = ::popen(("/usr/bin/unrtf --text '" + path.string() + "' 2>/dev/null").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) read_back.append(buffer, n);
+    EXPECT_EQ(::pclose(pipe), 0);
+    std::filesystem::remove(path);
+    // unrtf writes a header ending in a line of dashes, then the text.
+    const std::string rule = "-----------------\n";
+    const auto start = read_back.find(rule);
+    ASSERT_NE(start, std::string::npos) << read_back.substr(0, 200);
+    std::string expected;
+    for (char c : plain.Text()) {
+      if (c != '\r') expected += c;
+    }
+    std::string text = read_back.substr(start + rule.size());
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    const auto differ = std::mismatch(text.begin(), text.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(text == expected) << "first difference at " << (differ.first - text.begin()) << ": \""
+                                  << std::string(differ.first, text.end()).substr(0, 60) << "\"";
+  }
 }
 
 }  // namespace
