@@ -15,14 +15,15 @@ constexpr std::array<std::string_view, 12> kRashiFullNames = {
     "Leo (Simha)",           "Virgo (Kanya)",      "Libra (Thula)",     "Scorpio (Vrishcika)",
     "Sagittarius (Dhanush)", "Capricorn (Makara)", "Aquarius (Kumbha)", "Pisces (Meena)"};
 
-static_assert([] {
+constexpr bool AbbreviationsStartTheFullNames() {
   for (std::size_t s = 0; s < kRashiFullNames.size(); ++s) {
     if (kRashiFullNames[s].substr(0, 3) != matching::SignAbbreviation(static_cast<int>(s))) {
       return false;
     }
   }
   return true;
-}());
+}
+static_assert(AbbreviationsStartTheFullNames());
 
 // One periodic term: coefficient in degrees times sin(d D + m M + mp M' + f F),
 // times E where `eccentric`.

@@ -31,14 +31,15 @@ constexpr std::array<KutaFacts, kKutaCount> kKutaFacts = {{
 }};
 // clang-format on
 
-static_assert([] {
+constexpr bool MaximaRunOneToEightAndSumTo36() {
   int sum = 0;
   for (int k = 0; k < kKutaCount; ++k) {
     if (kKutaFacts[static_cast<std::size_t>(k)].max_points != k + 1) return false;
     sum += kKutaFacts[static_cast<std::size_t>(k)].max_points;
   }
   return sum == 36;
-}());
+}
+static_assert(MaximaRunOneToEightAndSumTo36());
 
 constexpr const KutaFacts& FactsOf(KutaKind kind) {
   return kKutaFacts[static_cast<std::size_t>(kind)];
@@ -92,7 +93,7 @@ static_assert(CountMirrored(kYoniPoints) == 621);
 static_assert(CountMirrored(kMaitriPoints) == kSignCount * kSignCount);
 static_assert(CountCells(kRashiPoints, "0") == 19 && CountCells(kRashiPoints, "7") == 144 - 19);
 static_assert(CountCells(kGanaPoints, "6") == 3 && CountMirrored(kNadiPoints) == 9);
-static_assert([] {
+constexpr bool TaraFollowsTheCycleOfNine() {
   for (int b = 0; b < 9; ++b) {
     for (int g = 0; g < 9; ++g) {
       const int d = ((g - b) % 9 + 9) % 9;
@@ -103,7 +104,8 @@ static_assert([] {
     }
   }
   return true;
-}());
+}
+static_assert(TaraFollowsTheCycleOfNine());
 
 constexpr auto kVarnaHalf = ToHalfPoints(kVarnaPoints);
 constexpr auto kVasyaHalf = ToHalfPoints(kVasyaPoints);

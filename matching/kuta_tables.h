@@ -143,14 +143,15 @@ inline constexpr std::array<SignPair, 19> kRashiZeroPairs = {{
     {9, 0},  {9, 2},  {9, 11},           // Capricorn: Aries, Gemini, Pisces
     {11, 1}, {11, 2}, {11, 3},           // Pisces: Taurus, Gemini, Cancer
 }};
-inline constexpr TextGrid<kSignCount, kSignCount> kRashiPoints = [] {
+constexpr TextGrid<kSignCount, kSignCount> RashiPoints() {
   TextGrid<kSignCount, kSignCount> grid{};
   for (auto& row : grid) row.fill("7");
   for (const auto& pair : kRashiZeroPairs) {
     grid[static_cast<std::size_t>(pair.boy)][static_cast<std::size_t>(pair.girl)] = "0";
   }
   return grid;
-}();
+}
+inline constexpr TextGrid<kSignCount, kSignCount> kRashiPoints = RashiPoints();
 
 // ---- Gana ---------------------------------------------------------------
 inline constexpr std::array<std::string_view, 3> kGanaNames = {"Deva", "Manusha", "Rakshasa"};

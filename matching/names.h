@@ -54,12 +54,13 @@ constexpr std::string_view SignAbbreviation(int sign_index) {
 }
 
 static_assert(kSignAbbreviations.size() == 3 * kSignNames.size());
-static_assert([] {
+constexpr bool AbbreviationsStartTheNames() {
   for (int s = 0; s < kSignCount; ++s) {
     if (kSignNames[static_cast<std::size_t>(s)].substr(0, 3) != SignAbbreviation(s)) return false;
   }
   return true;
-}());
+}
+static_assert(AbbreviationsStartTheNames());
 
 namespace detail {
 

@@ -17,7 +17,7 @@ using matching::KutaKind;
 // 15 count one way, 16 and beyond the other.
 constexpr double kSagittariusVasyaMark = 8 * 30.0 + 16.0;
 
-constexpr std::array<double, 37> kStateMarks = [] {
+constexpr std::array<double, 37> StateMarksInOrder() {
   std::array<double, 37> marks{};
   std::size_t count = 0;
   // Nakshatra starts, with the sign starts that fall between them: the
@@ -36,14 +36,16 @@ constexpr std::array<double, 37> kStateMarks = [] {
     }
   }
   return marks;
-}();
+}
+constexpr std::array<double, 37> kStateMarks = StateMarksInOrder();
 static_assert(matching::kNakshatraCount + matching::kSignCount - 3 + 1 == kStateMarks.size());
-static_assert([] {
+constexpr bool MarksAscendOnce() {
   for (std::size_t i = 1; i < kStateMarks.size(); ++i) {
     if (!(kStateMarks[i - 1] < kStateMarks[i])) return false;
   }
   return true;
-}());
+}
+static_assert(MarksAscendOnce());
 
 matching::PairIndices PairOf(const MoonState& boy, const MoonState& girl) {
   matching::PairIndices p;

@@ -18,7 +18,7 @@ namespace gunamela::report {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::size_t kMaxReadingFileSize = 64 * 1024;
+constexpr std::size_t kMaxReadingFileSize = std::size_t{64} * 1024;
 
 std::string DegreesLine(const std::string& moon_position) {
   if (moon_position.empty() || moon_position[0] < '0' || moon_position[0] > '9') return {};
