@@ -26,14 +26,22 @@ std::mutex& SwissLock() {
   return lock;
 }
 
-void SetUpOnce() {
-  thread_local const bool done = [] {
+// The library's state of one thread: set up on first use, and closed when
+// the thread ends so that its open files and buffers go with it.
+struct ThreadSetUp {
+  ThreadSetUp() {
     swe_set_ephe_path(GUNAMELA_SWE_EPHE_DIR);
     swe_set_sid_mode(SE_SIDM_LAHIRI, 0, 0);
-    return true;
-  }();
-  (void)done;
-}
+  }
+  ~ThreadSetUp() {
+    const std::lock_guard<std::mutex> hold(SwissLock());
+    swe_close();
+  }
+  ThreadSetUp(const ThreadSetUp&) = delete;
+  ThreadSetUp& operator=(const ThreadSetUp&) = delete;
+};
+
+void SetUpOnce() { thread_local const ThreadSetUp set_up; }
 
 // One longitude, or none unless the result came from the ephemeris files:
 // without them the library quietly answers from its analytical theory.
