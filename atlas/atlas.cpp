@@ -52,12 +52,53 @@ bool Matches(const std::string& typed, const std::string& atlas) {
   return a == t || a.find(t) != std::string::npos;
 }
 
-ZoneReading ReadingOf(const date::sys_info& info) {
+int OffsetMinutes(const date::sys_info& info) { return static_cast<int>(info.offset.count() / 60); }
+
+// The compiled zone files mark daylight time with a flag, which the reader
+// gives as a saving of one minute; the amount is the offset less the
+// standard offset of the nearest period without saving, looked for before the
+// period and then after it (an hour when there is none).
+int SavingMinutes(const date::time_zone& zone, const date::sys_info& info) {
+  if (info.save == std::chrono::minutes{0}) return 0;
+  constexpr int kPeriodsToSearch = 8;
+  date::sys_info other = info;
+  for (int i = 0; i < kPeriodsToSearch; ++i) {
+    other = zone.get_info(other.begin - std::chrono::seconds{1});
+    if (other.save == std::chrono::minutes{0}) return OffsetMinutes(info) - OffsetMinutes(other);
+  }
+  other = info;
+  for (int i = 0; i < kPeriodsToSearch; ++i) {
+    other = zone.get_info(other.end);
+    if (other.save == std::chrono::minutes{0}) return OffsetMinutes(info) - OffsetMinutes(other);
+  }
+  return 60;
+}
+
+ZoneReading ReadingOf(const date::time_zone& zone, const date::sys_info& info) {
   ZoneReading reading;
-  reading.offset_minutes = static_cast<int>(info.offset.count() / 60);
-  reading.save_minutes = static_cast<int>(info.save.count());
+  reading.offset_minutes = OffsetMinutes(info);
+  reading.save_minutes = SavingMinutes(zone, info);
   reading.abbreviation = info.abbrev;
   return reading;
+}
+
+// The compiled zone files list clock changes up to 2037 and leave later
+// years to a rule they state once; a later date is read in the latest earlier
+// year with the same calendar, so that the changes fall on the same days.
+constexpr int kLastListedYear = 2037;
+
+int ListedYearLike(int year) {
+  if (year <= kLastListedYear) return year;
+  const auto first_weekday = [](int of) {
+    return date::weekday{date::sys_days{date::year{of} / 1 / 1}};
+  };
+  for (int y = kLastListedYear; y > kLastListedYear - 28; --y) {
+    if (date::year{y}.is_leap() == date::year{year}.is_leap() &&
+        first_weekday(y) == first_weekday(year)) {
+      return y;
+    }
+  }
+  return year - 28;
 }
 
 }  // namespace
@@ -181,13 +222,14 @@ ZoneResult ZoneAt(std::string_view zone_name, int year, int month, int day, int 
     result.error = "unknown time zone \"" + std::string(zone_name) + "\"";
     return result;
   }
+  const date::year_month_day listed{date::year{ListedYearLike(year)}, ymd.month(), ymd.day()};
   const auto local =
-      date::local_days{ymd} + std::chrono::hours{hour} + std::chrono::minutes{minute};
+      date::local_days{listed} + std::chrono::hours{hour} + std::chrono::minutes{minute};
   const date::local_info info = zone->get_info(local);
   ZoneAtBirth at;
   at.zone = std::string(zone_name);
-  at.before = ReadingOf(info.first);
-  at.after = info.result == date::local_info::unique ? at.before : ReadingOf(info.second);
+  at.before = ReadingOf(*zone, info.first);
+  at.after = info.result == date::local_info::unique ? at.before : ReadingOf(*zone, info.second);
   at.kind = info.result == date::local_info::nonexistent ? LocalTimeKind::Skipped
             : info.result == date::local_info::ambiguous ? LocalTimeKind::Repeated
                                                          : LocalTimeKind::Unique;

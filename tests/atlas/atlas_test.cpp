@@ -59,6 +59,9 @@ TEST_P(ZoneAtBirthTest, OffsetInForce) {
   EXPECT_EQ(result.zone->before.offset_minutes, c.before_offset) << c.place;
   EXPECT_EQ(result.zone->after.offset_minutes, c.after_offset) << c.place;
   EXPECT_EQ(result.zone->before.DaylightSaving(), c.dst) << c.place;
+  // The saving is an amount, so the panel's DST box ticks for an hour ahead.
+  EXPECT_EQ(result.zone->before.save_minutes, c.dst ? 60 : 0) << c.place;
+  EXPECT_EQ(FieldsFor(result.zone->before).daylight_saving, c.dst) << c.place;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +80,23 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"Madrid, Spain", 2000, 7, 15, 12, 0, LocalTimeKind::Unique, 120, 120, true},
         ZoneCase{"Kathmandu, Nepal", 1990, 6, 1, 12, 0, LocalTimeKind::Unique, 345, 345, false},
         ZoneCase{"St. John's, Canada", 1995, 1, 10, 12, 0, LocalTimeKind::Unique, -210, -210,
-                 false}));
+                 false},
+        // Beyond the years the zone files list, the same rules carry on.
+        ZoneCase{"New York, United States", 2045, 7, 1, 12, 0, LocalTimeKind::Unique, -240, -240, true},
+        ZoneCase{"New York, United States", 2050, 3, 13, 2, 30, LocalTimeKind::Skipped, -300, -240,
+                 false},
+        ZoneCase{"Madrid, Spain", 2050, 12, 31, 23, 59, LocalTimeKind::Unique, 60, 60, false}));
+
+// Britain's double summer time was two hours ahead of its standard time.
+TEST(ZoneAt, SavingsOtherThanAnHour) {
+  const auto london = ZoneAt("Europe/London", 1943, 6, 15, 12, 0);
+  ASSERT_TRUE(london.zone) << london.error;
+  EXPECT_EQ(london.zone->before.offset_minutes, 120);
+  EXPECT_EQ(london.zone->before.save_minutes, 120);
+  const auto fields = FieldsFor(london.zone->before);
+  EXPECT_EQ(fields.hours, 2);
+  EXPECT_FALSE(fields.daylight_saving);
+}
 
 TEST(ZoneAt, RefusesWhatIsNotADateOrZone) {
   EXPECT_FALSE(ZoneAt("Europe/Madrid", 2001, 2, 29, 12, 0).zone);
