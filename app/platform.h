@@ -44,6 +44,14 @@ class Platform {
   virtual void ShowMessage(std::string_view text, MessageIcon icon) = 0;
   // A Yes/No question titled "Gunamela"; true for Yes.
   virtual bool AskYesNo(std::string_view text, MessageIcon icon) = 0;
+  // A warning titled "Gunamela" whose two buttons are the two answers; true
+  // for the first. A platform without such buttons asks Yes (the first) or No.
+  virtual bool AskWhichOfTwo(std::string_view text, std::string_view first,
+                             std::string_view second) {
+    std::string question(text);
+    question.append("\n\nYes: ").append(first).append("\nNo: ").append(second);
+    return AskYesNo(question, MessageIcon::Information);
+  }
 
   // The chosen path, or none when the person cancels.
   virtual std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) = 0;

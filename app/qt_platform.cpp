@@ -8,9 +8,12 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSettings>
 #include <QTextDocument>
 #include <QUrl>
+
+#include "app/windows_1252.h"
 
 namespace gunamela::app {
 
@@ -20,10 +23,9 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Settings hold byte strings; Latin-1 keeps every byte 0-255 as one character.
-QString Bytes(std::string_view bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+// Settings hold byte strings of the Windows-1252 page; each byte 0-255 is
+// one character and comes back as the same byte.
+QString Bytes(std::string_view bytes) { return FromWindows1252(bytes); }
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
   return icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information;
@@ -38,16 +40,41 @@ QtPlatform::QtPlatform(QString application_name) : application_name_(std::move(a
   if (application_name_.isEmpty()) application_name_ = QStringLiteral("gunamela");
 }
 
+std::unique_ptr<QMessageBox> NewMessageBox(std::string_view text, MessageIcon icon, bool yes_no,
+                                           QWidget* parent) {
+  // A CR alone ends a line in the program's texts.
+  QString shown = Utf8(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return std::make_unique<QMessageBox>(
+      IconOf(icon), Utf8(kMessageTitle), shown,
+      yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+}
+
+std::unique_ptr<QMessageBox> NewChoiceBox(std::string_view text, std::string_view first,
+                                          std::string_view second, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, Utf8(kMessageTitle), Utf8(text),
+                                           QMessageBox::NoButton, parent);
+  QPushButton* first_button = box->addButton(Utf8(first), QMessageBox::AcceptRole);
+  box->addButton(Utf8(second), QMessageBox::RejectRole);
+  box->setDefaultButton(first_button);
+  box->setEscapeButton(first_button);
+  return box;
+}
+
 void QtPlatform::ShowMessage(std::string_view text, MessageIcon icon) {
-  QMessageBox box(IconOf(icon), Utf8(kMessageTitle), Utf8(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  box.exec();
+  NewMessageBox(text, icon, false, QApplication::activeWindow())->exec();
 }
 
 bool QtPlatform::AskYesNo(std::string_view text, MessageIcon icon) {
-  QMessageBox box(IconOf(icon), Utf8(kMessageTitle), Utf8(text), QMessageBox::Yes | QMessageBox::No,
-                  QApplication::activeWindow());
-  return box.exec() == QMessageBox::Yes;
+  return NewMessageBox(text, icon, true, QApplication::activeWindow())->exec() == QMessageBox::Yes;
+}
+
+bool QtPlatform::AskWhichOfTwo(std::string_view text, std::string_view first,
+                               std::string_view second) {
+  const auto box = NewChoiceBox(text, first, second, QApplication::activeWindow());
+  box->exec();
+  return box->clickedButton() == box->defaultButton();
 }
 
 std::optional<std::string> QtPlatform::ChooseFile(const FileDialogRequest& request, bool save) {
@@ -82,7 +109,7 @@ void QtPlatform::OpenWebAddress(std::string_view address) {
 bool QtPlatform::PrintDocument(const QTextDocument& document) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return false;
-  QPrinter printer(info);
+  QPrinter printer(info, QPrinter::HighResolution);
   document.print(&printer);
   return printer.printerState() != QPrinter::Error;
 }
@@ -97,7 +124,7 @@ std::chrono::year_month_day QtPlatform::Today() {
 std::string QtPlatform::ReadSetting(std::string_view section, std::string_view key) {
   QSettings settings(QSettings::UserScope, application_name_, application_name_);
   settings.beginGroup(Bytes(section));
-  return settings.value(Bytes(key)).toString().toLatin1().toStdString();
+  return ToWindows1252(settings.value(Bytes(key)).toString());
 }
 
 void QtPlatform::WriteSetting(std::string_view section, std::string_view key,

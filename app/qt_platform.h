@@ -3,10 +3,23 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "app/platform.h"
 
+class QMessageBox;
+class QWidget;
+
 namespace gunamela::app {
+
+// The box ShowMessage (or, with `yes_no`, AskYesNo) shows, not yet shown.
+std::unique_ptr<QMessageBox> NewMessageBox(std::string_view text, MessageIcon icon, bool yes_no,
+                                           QWidget* parent);
+
+// The warning AskWhichOfTwo shows, not yet shown: the first button is the
+// default one, and Escape takes it too.
+std::unique_ptr<QMessageBox> NewChoiceBox(std::string_view text, std::string_view first,
+                                          std::string_view second, QWidget* parent);
 
 class QtPlatform : public Platform {
  public:
@@ -16,6 +29,8 @@ class QtPlatform : public Platform {
 
   void ShowMessage(std::string_view text, MessageIcon icon) override;
   bool AskYesNo(std::string_view text, MessageIcon icon) override;
+  bool AskWhichOfTwo(std::string_view text, std::string_view first,
+                     std::string_view second) override;
   std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
   void OpenWebAddress(std::string_view address) override;

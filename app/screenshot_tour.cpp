@@ -2,18 +2,29 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 
+#include "app/qt_platform.h"
 #include "app/session.h"
+#include "app/start_up.h"
+#include "app/update_reminder.h"
+#include "pipeline/validation.h"
+#include "ui/atlas_fill.h"
+#include "ui/certainty.h"
 #include "ui/frm_about.h"
+#include "ui/frm_atlas.h"
 #include "ui/frm_main.h"
+#include "ui/frm_save.h"
 #include "ui/frm_time_zone.h"
 #include "ui/frm_vedic_result.h"
+#include "ui/panel_atlas.h"
 
 namespace gunamela::app {
 
@@ -73,8 +84,24 @@ class Tour {
     if (!input_) return Fail("the input window is gone");
 
     Save(input_, QStringLiteral("01-input-empty"));
+    // The first refusal of the empty window, as the calculate command shows it.
+    if (const auto fault = pipeline::ValidateInputs(input_->ReadPanel(pipeline::Person::Boy),
+                                                    input_->ReadPanel(pipeline::Person::Girl))) {
+      SaveMessage(fault->Message,
+                  fault->Icon == pipeline::MessageIcon::Error ? MessageIcon::Error
+                                                              : MessageIcon::Information,
+                  false, QStringLiteral("05-refused-input"));
+    }
+    SaveMessage(kUpdateQuestion, MessageIcon::Information, true,
+                QStringLiteral("06-update-question"));
+    SaveMessage(kAlreadyRunning, MessageIcon::Information, false,
+                QStringLiteral("07-already-running"));
     input_->FillPanel(pipeline::Person::Boy, SampleBoy());
     input_->FillPanel(pipeline::Person::Girl, SampleGirl());
+    // The boy's place from the atlas: coordinates, zone and its note.
+    if (const auto delhi = atlas::FindPlacesByFullName("New Delhi, Delhi, India"); !delhi.empty()) {
+      input_->Atlas(pipeline::Person::Boy).ChoosePlace(delhi.front());
+    }
     Save(input_, QStringLiteral("02-input-filled"));
 
     session_.TimeZoneTarget = pipeline::Person::Boy;
@@ -90,6 +117,7 @@ class Tour {
       Save(&about, QStringLiteral("04-about"));
       about.close();
     }
+    SaveAtlasViews();
 
     input_->cmdCalculate->click();
     ui::frmVedicResult* result = nullptr;
@@ -121,6 +149,18 @@ class Tour {
                          .arg(page + 1));
       }
     }
+    result->TSAll->setCurrentIndex(0);
+    if (!session_.LatestResult) return Fail("no match in the session");
+    for (const auto& [kind, name] :
+         {std::pair{report::ReportKind::Guna, "20-viewer-guna"},
+          std::pair{report::ReportKind::BoyRashi, "21-viewer-boy-rashi"}}) {
+      ui::frmSave viewer(platform_, *session_.LatestResult, result);
+      viewer.WriteReport(kind);
+      viewer.show();
+      Save(&viewer, QLatin1String(name));
+      viewer.close();
+    }
+    SaveSensitiveMatch();
     std::printf("screenshots saved in %s\n", qPrintable(QDir(folder_).absolutePath()));
     QCoreApplication::exit(0);
   }
@@ -130,6 +170,57 @@ class Tour {
     QApplication::processEvents();
     const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
     if (!window->grab().save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+  }
+
+  // A message box as the program shows it, shown without waiting for an answer.
+  void SaveMessage(std::string_view text, MessageIcon icon, bool yes_no, const QString& name) {
+    const auto box = NewMessageBox(text, icon, yes_no, input_);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    Save(box.get(), name);
+    box->close();
+  }
+
+  // The atlas window on "Springfield", and the warning for a birth time the
+  // clocks skipped, as the program shows it.
+  void SaveAtlasViews() {
+    {
+      ui::frmAtlas atlas_window(QStringLiteral("Springfield"), "Illinois", "", input_);
+      atlas_window.show();
+      Save(&atlas_window, QStringLiteral("08-atlas-springfield"));
+      atlas_window.close();
+    }
+    ui::ZoneMemory new_york;
+    new_york.zone = "America/New_York";
+    new_york.place = "New York";
+    const ui::ZoneStep step = ui::ZoneStepFor(new_york, ui::BirthMoment{2021, 3, 14, 2, 30});
+    if (!step.choice) return Fail("no warning for a skipped time");
+    const auto box = NewChoiceBox(step.choice->text, step.choice->first_button,
+                                  step.choice->second_button, input_);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    Save(box.get(), QStringLiteral("09-skipped-time-warning"));
+    box->close();
+  }
+
+  // The birth details page of a match that an error of a few minutes in the
+  // boy's birth time would change, with its note.
+  void SaveSensitiveMatch() {
+    pipeline::PanelTexts boy = SampleBoy();
+    for (int step = 0; step < 2 * 24 * 6; ++step) {
+      const int minutes = 10 * 60 + step * 10;
+      boy.DayIndex = 14 + minutes / (24 * 60);
+      boy.HourIndex = minutes % (24 * 60) / 60;
+      boy.MinuteIndex = minutes % 60;
+      const pipeline::MatchResult match = pipeline::MatchFromPanels(boy, SampleGirl());
+      if (ui::CertaintyLinesOf(match, astro::Ephemeris::Series).Note.empty()) continue;
+      session_.LatestEphemeris = astro::Ephemeris::Series;
+      ui::frmVedicResult window(session_, platform_, match);
+      window.show();
+      Save(&window, QStringLiteral("17-birth-details-sensitive"));
+      window.hide();
+      return;
+    }
   }
 
   void Fail(const char* why) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "astro/precise_moon.h"
 #include "pipeline/birth_details.h"
 #include "pipeline/match.h"
 
@@ -22,6 +23,12 @@ struct Session {
 
   // The panel the time-zone picker writes into.
   pipeline::Person TimeZoneTarget = pipeline::Person::Boy;
+
+  // The lunar model of the Settings menu (kept between runs), and the one
+  // the latest match's charts came from: the series when the precise Moon
+  // could not be read.
+  astro::Ephemeris Ephemeris = astro::Ephemeris::Series;
+  astro::Ephemeris LatestEphemeris = astro::Ephemeris::Series;
 
   // Closes every window and ends the program. Windows call it when the
   // person closes the input window or the result window; switching between

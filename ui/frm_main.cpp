@@ -21,14 +21,17 @@
 #include "app/session.h"
 #include "app/web_pages.h"
 #include "report/reading_file.h"
+#include "ui/certainty.h"
 #include "ui/frm_about.h"
 #include "ui/frm_time_zone.h"
 #include "ui/frm_vedic_result.h"
 #include "ui/keystroke_filter.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
+#include "ui/panel_atlas.h"
 #include "ui/picture_box.h"
 #include "ui/rules.h"
+#include "ui/settings_menu.h"
 
 namespace gunamela::ui {
 
@@ -95,13 +98,23 @@ frmMain::frmMain(app::Session& session, app::Platform& platform, QWidget* parent
   filter_ = new KeystrokeFilter(platform_, this);
 
   CreateMenus();
+  const SettingsMenu settings =
+      AddSettingsMenu(*this, mnuHelp, QStringLiteral("&Settings"), session_, platform_);
+  mnuSettings = settings.menu;
+  mnuPreciseMoon = settings.precise_moon;
   setCentralWidget(CreateContent());
   SetTabOrder();
+  boy_atlas_ = new PanelAtlas(*this, Person::Boy, platform_);
+  girl_atlas_ = new PanelAtlas(*this, Person::Girl, platform_);
   boy_.txtName->setFocus();
 }
 
 const frmMain::PanelControls& frmMain::Panel(Person who) const {
   return who == Person::Boy ? boy_ : girl_;
+}
+
+PanelAtlas& frmMain::Atlas(Person who) const {
+  return who == Person::Boy ? *boy_atlas_ : *girl_atlas_;
 }
 
 void frmMain::CreateMenus() {
@@ -179,8 +192,10 @@ QWidget* frmMain::CreateContent() {
   layout->addLayout(panels);
 
   Label7 = NewLabel(
-      QStringLiteral("Do not know the latitude and longitude of a birth place? Enter its City, "
-                     "State and Country, then click \"Click Here To Find Latitude & Longitude\"."),
+      QStringLiteral("Do not know the latitude and longitude of a birth place? Type its City and "
+                     "choose it from the list, or click \"Find in Atlas\" (no internet needed); "
+                     "or enter City, State and Country, then click \"Click Here To Find Latitude "
+                     "& Longitude\"."),
       content);
   Label7->setObjectName(QStringLiteral("Label7"));
   Label7->setWordWrap(true);
@@ -278,6 +293,18 @@ frmMain::PanelControls frmMain::CreatePanel(Person who) {
   c.cmdBrowse->setObjectName(who == Person::Boy ? QStringLiteral("cmdMaleBrowse")
                                                 : QStringLiteral("cmdFemaleBrowse"));
   c.cmdBrowse->setAutoDefault(false);
+  c.cmdAtlas = new QPushButton(QStringLiteral("Find in &Atlas"), f);
+  c.cmdAtlas->setObjectName(who == Person::Boy ? QStringLiteral("cmdMaleAtlas")
+                                               : QStringLiteral("cmdFemaleAtlas"));
+  c.cmdAtlas->setAutoDefault(false);
+  c.cmdAtlas->setToolTip(
+      QStringLiteral("Find the birth place in the atlas on this computer: its coordinates, and "
+                     "the time zone and daylight saving at the birth date and time"));
+  c.lblZoneNote = NewLabel(QString(), f);
+  c.lblZoneNote->setObjectName(name("lbl", "ZoneNote"));
+  c.lblZoneNote->setStyleSheet(QStringLiteral("color: #2f6a3a;"));
+  // Room for the note from the start, so that the panel does not move.
+  c.lblZoneNote->setMinimumHeight(c.lblZoneNote->fontMetrics().height());
 
   // The lists are filled kind by kind, then all set on their first entry.
   for (int i = 0; i < pipeline::kDayListSize; ++i) {
@@ -358,8 +385,9 @@ frmMain::PanelControls frmMain::CreatePanel(Person who) {
   line(QStringLiteral("City:"), {c.txtCity}, true);
   line(QStringLiteral("State:"), {c.txtState}, true);
   line(QStringLiteral("Country:"), {c.txtCountry}, true);
-  line(QString(), {c.cmdBrowse});
+  line(QString(), {c.cmdBrowse, c.cmdAtlas});
   line(QStringLiteral("Time Zone"), {c.txtZoneHour, c.txtZoneMinute, c.chkDST, c.lblTZHelp});
+  line(QString(), {c.lblZoneNote}, true);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(row, 1);
 
@@ -382,7 +410,8 @@ void frmMain::SetTabOrder() {
   for (const PanelControls* c : {&boy_, &girl_}) {
     order << c->optNorth << c->optSouth << c->optEast << c->optWest;
   }
-  order << boy_.cmdBrowse << girl_.cmdBrowse << cmdCalculate << cmdOpen << cmdDonate << cmdExit;
+  order << boy_.cmdBrowse << boy_.cmdAtlas << girl_.cmdBrowse << girl_.cmdAtlas << cmdCalculate
+        << cmdOpen << cmdDonate << cmdExit;
   for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -410,11 +439,14 @@ pipeline::PanelTexts frmMain::ReadPanel(Person who) const {
   p.City = ToStd(c.txtCity->text());
   p.State = ToStd(c.txtState->text());
   p.Country = ToStd(c.txtCountry->text());
+  if (const PanelAtlas* atlas = who == Person::Boy ? boy_atlas_ : girl_atlas_) atlas->AddZoneTo(p);
   return p;
 }
 
 void frmMain::FillPanel(Person who, const pipeline::PanelTexts& p) {
   const PanelControls& c = Panel(who);
+  // First, so that the date written below does not refill the zone.
+  if (PanelAtlas* atlas = who == Person::Boy ? boy_atlas_ : girl_atlas_) atlas->TakeZoneFrom(p);
   c.txtName->setText(ToQt(p.Name));
   c.cboDate->setCurrentIndex(p.DayIndex);
   c.cboMonth->setCurrentIndex(p.MonthIndex);
@@ -442,9 +474,12 @@ void frmMain::WriteZoneTexts(Person who, const QString& hours, const QString& mi
   const PanelControls& c = Panel(who);
   c.txtZoneHour->setText(hours);
   c.txtZoneMinute->setText(minutes);
+  if (PanelAtlas* atlas = who == Person::Boy ? boy_atlas_ : girl_atlas_) atlas->ZonePicked();
 }
 
 void frmMain::cmdCalculate_Click() {
+  const bool precise_asked =
+      session_.Ephemeris == astro::Ephemeris::Precise && !session_.ReadingOpened;
   CalculationOutcome outcome = Calculate(session_, ReadPanel(Person::Boy), ReadPanel(Person::Girl));
   if (const auto* fault = std::get_if<pipeline::ValidationFault>(&outcome)) {
     ShowFault(*fault);
@@ -455,6 +490,9 @@ void frmMain::cmdCalculate_Click() {
     return;
   }
   session_.LatestResult = std::get<pipeline::MatchResult>(std::move(outcome));
+  if (precise_asked && session_.LatestEphemeris != astro::Ephemeris::Precise) {
+    platform_.ShowMessage(kPreciseMoonUnavailable, app::MessageIcon::Information);
+  }
 
   auto* result = new frmVedicResult(session_, platform_, *session_.LatestResult);
   result->show();

@@ -27,6 +27,7 @@ namespace gunamela::ui {
 
 class KeystrokeFilter;
 class LinkLabel;
+class PanelAtlas;
 
 class frmMain : public QMainWindow {
   Q_OBJECT
@@ -61,6 +62,10 @@ class frmMain : public QMainWindow {
     QLineEdit* txtCountry = nullptr;
     LinkLabel* lblTZHelp = nullptr;
     QPushButton* cmdBrowse = nullptr;
+    // The offline atlas: "Find in Atlas" (cmdMaleAtlas, cmdFemaleAtlas) and
+    // the note beside the zone fields when the atlas filled them.
+    QPushButton* cmdAtlas = nullptr;
+    QLabel* lblZoneNote = nullptr;
   };
   const PanelControls& Panel(pipeline::Person who) const;
 
@@ -71,6 +76,9 @@ class frmMain : public QMainWindow {
   void FillPanel(pipeline::Person who, const pipeline::PanelTexts& texts);
   // What the time-zone picker writes.
   void WriteZoneTexts(pipeline::Person who, const QString& hours, const QString& minutes);
+  // The panel's atlas: its "Find in Atlas", type-ahead and zone that follows
+  // the birth date.
+  PanelAtlas& Atlas(pipeline::Person who) const;
 
  public slots:
   void cmdCalculate_Click();
@@ -108,6 +116,8 @@ class frmMain : public QMainWindow {
   QAction* mnuAbout = nullptr;
   QAction* mnuDonate = nullptr;
   QAction* mnuMakeMoney = nullptr;
+  QMenu* mnuSettings = nullptr;
+  QAction* mnuPreciseMoon = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -129,6 +139,8 @@ class frmMain : public QMainWindow {
 
   PanelControls boy_;
   PanelControls girl_;
+  PanelAtlas* boy_atlas_ = nullptr;
+  PanelAtlas* girl_atlas_ = nullptr;
 };
 
 }  // namespace gunamela::ui

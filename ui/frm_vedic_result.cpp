@@ -25,6 +25,7 @@
 #include "report/report.h"
 #include "ui/frm_about.h"
 #include "ui/frm_main.h"
+#include "ui/frm_save.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
 #include "ui/picture_box.h"
@@ -111,8 +112,10 @@ frmVedicResult::frmVedicResult(app::Session& session, app::Platform& platform,
   ApplyLook(this);
 
   CreateMenus();
+  AddSettings();
   setCentralWidget(CreateContent());
   Load(result);
+  ShowCertainty(result);
 
   FillGrid(result);
   FillInterpretation(result);
@@ -825,9 +828,12 @@ void frmVedicResult::cmdSave_Click() {
   if (const auto kind = ReportKindOfTab(SelectedTab(QStringLiteral("TSAll")))) ShowReport(*kind);
 }
 
-void frmVedicResult::ShowReport(report::ReportKind /*kind*/) {
-  // The report viewer is not part of the program yet; until it is, Save
-  // shows nothing.
+void frmVedicResult::ShowReport(report::ReportKind kind) {
+  if (!session_.LatestResult) return;
+  // A new viewer each time; it goes when the person closes it.
+  frmSave viewer(platform_, *session_.LatestResult, this);
+  viewer.WriteReport(kind);
+  viewer.exec();
 }
 
 void frmVedicResult::cmdBack_Click() {

@@ -75,6 +75,14 @@ class frmVedicResult : public QMainWindow {
   QLabel* lblFDOB = nullptr;
   QLabel* lblFTOB = nullptr;
   QLabel* lblFPOB = nullptr;
+  // Under each person's details the universal time the chart used and how
+  // long the Moon stayed where it was; under both, what an error in the
+  // birth times would change. Hidden for a match from a saved reading.
+  QLabel* lblMUniversalTime = nullptr;
+  QLabel* lblMMoonStay = nullptr;
+  QLabel* lblFUniversalTime = nullptr;
+  QLabel* lblFMoonStay = nullptr;
+  QLabel* lblCertaintyNote = nullptr;
 
   // The grid: lblVarna_0 .. lblVarna_43.
   std::array<QLabel*, pipeline::kGridLabelCount> lblVarna{};
@@ -107,6 +115,8 @@ class frmVedicResult : public QMainWindow {
   QAction* mnuAbout = nullptr;
   QAction* mnuDonate = nullptr;
   QAction* mnuMakeMoney = nullptr;
+  QMenu* mnuSettings = nullptr;
+  QAction* mnuPreciseMoon = nullptr;
 
  public slots:
   void TSAll_Click();
@@ -155,6 +165,10 @@ class frmVedicResult : public QMainWindow {
   void FillInterpretation(const pipeline::MatchResult& result);
   void FillRashi(SectionKind kind, const std::optional<reference::RashiInfo>& record);
   void FillNakshatra(SectionKind kind, const std::optional<reference::NakshatraInfo>& record);
+  // The Settings menu, and the lines of how sure the match is on the birth
+  // details page (frm_vedic_result_certainty.cpp).
+  void AddSettings();
+  void ShowCertainty(const pipeline::MatchResult& result);
 
   const Strip* FindStrip(const QString& name) const;
   static void ShowSelectedFrame(const Strip& strip);

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "ui/certainty.h"
+
 namespace gunamela::ui {
 
 using pipeline::PanelField;
@@ -16,7 +18,7 @@ CalculationOutcome Calculate(app::Session& session, const pipeline::PanelTexts& 
     result = pipeline::MatchFromReading(session.StoredNames);
   } else {
     if (auto fault = pipeline::ValidateInputs(boy, girl)) return *std::move(fault);
-    result = pipeline::MatchFromPanels(boy, girl);
+    result = MatchWithChosenMoon(session, boy, girl);
   }
   if (!result.IsComplete()) return IncompleteMatch{};
   return result;

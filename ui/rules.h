@@ -28,7 +28,8 @@ using CalculationOutcome =
 
 // An opened reading is scored without looking at the panels (and the flag
 // is cleared); otherwise the panels are validated and, when they pass,
-// matched. The caller shows a fault or stores the match.
+// matched with the session's lunar model (MatchWithChosenMoon). The caller
+// shows a fault or stores the match.
 CalculationOutcome Calculate(app::Session& session, const pipeline::PanelTexts& boy,
                              const pipeline::PanelTexts& girl);
 

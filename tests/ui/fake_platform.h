@@ -2,6 +2,7 @@
 // web address, and answers from a script. Nothing real is ever opened.
 #pragma once
 
+#include <QTextDocument>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -32,6 +33,14 @@ class FakePlatform : public app::Platform {
     yes_no_answers.pop_front();
     return answer;
   }
+  bool AskWhichOfTwo(std::string_view text, std::string_view first,
+                     std::string_view second) override {
+    choices.push_back({std::string(text), std::string(first), std::string(second)});
+    if (choice_answers.empty()) return true;
+    const bool answer = choice_answers.front();
+    choice_answers.pop_front();
+    return answer;
+  }
   std::optional<std::string> ChooseFileToOpen(const app::FileDialogRequest& request) override {
     open_requests.push_back(request);
     return Next(open_answers);
@@ -41,12 +50,14 @@ class FakePlatform : public app::Platform {
     return Next(save_answers);
   }
   void OpenWebAddress(std::string_view address) override { addresses.emplace_back(address); }
-  bool PrintDocument(const QTextDocument&) override {
+  bool PrintDocument(const QTextDocument& document) override {
     ++printed;
-    return true;
+    printed_texts.push_back(document.toPlainText().toStdString());
+    return printer_ready;
   }
   std::chrono::year_month_day Today() override { return today; }
   std::string ReadSetting(std::string_view section, std::string_view key) override {
+    ++setting_reads;
     const auto found = settings.find(std::string(section) + "/" + std::string(key));
     return found == settings.end() ? std::string() : found->second;
   }
@@ -64,18 +75,28 @@ class FakePlatform : public app::Platform {
   // What happened.
   std::vector<Message> messages;
   std::vector<Message> questions;
+  struct Choice {
+    std::string Text;
+    std::string First;
+    std::string Second;
+  };
+  std::vector<Choice> choices;  // warnings with two answers
   std::vector<app::FileDialogRequest> open_requests;
   std::vector<app::FileDialogRequest> save_requests;
   std::vector<std::string> addresses;
   int printed = 0;
+  std::vector<std::string> printed_texts;  // each printed document's text
+  int setting_reads = 0;
 
   // The script. An empty file-dialog script answers "cancel".
   std::deque<bool> yes_no_answers;
+  std::deque<bool> choice_answers;  // true takes the first answer, as when empty
   std::deque<std::optional<std::string>> open_answers;
   std::deque<std::optional<std::string>> save_answers;
   std::chrono::year_month_day today{std::chrono::year{2024}, std::chrono::month{5},
                                     std::chrono::day{17}};
   std::map<std::string, std::string> settings;
+  bool printer_ready = true;  // false: no printer, PrintDocument fails
 
   // Runs while a message is "on screen", before the window goes on.
   std::function<void(const Message&)> on_message;

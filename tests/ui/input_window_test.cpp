@@ -134,7 +134,7 @@ class InputWindowTest : public QObject {
                                       "Check for Software &Update", "-", "&About Software"}));
     QStringList bar;
     for (QAction* a : window_->menuBar()->actions()) bar << a->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "Donate", "Make Money &Online"}));
+    QCOMPARE(bar, (QStringList{"&File", "&Settings", "&Help", "Donate", "Make Money &Online"}));
   }
 
   void tabOrder() {

@@ -358,7 +358,7 @@ class ResultWindowTest : public QObject {
     Open(SampleMatch());
     QStringList bar;
     for (QAction* a : window_->menuBar()->actions()) bar << a->text();
-    QCOMPARE(bar, (QStringList{"&File", "&Help", "&Donate", "Make Money &Online"}));
+    QCOMPARE(bar, (QStringList{"&File", "Se&ttings", "&Help", "&Donate", "Make Money &Online"}));
     QStringList help;
     for (QAction* a : window_->mnuHelp->actions()) {
       help << (a->isSeparator() ? QStringLiteral("-") : a->text());

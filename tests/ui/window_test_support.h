@@ -55,11 +55,13 @@ Window* TheOpenWindow(const char* object_name) {
   return windows.size() == 1 ? qobject_cast<Window*>(windows.first()) : nullptr;
 }
 
-// Deletes every top-level window, as the end of a test.
+// Deletes every top-level window, as the end of a test. A popup list (the
+// City fields' type-ahead) has no parent but belongs to its completer, which
+// deletes it.
 inline void CloseEverything() {
   QList<QPointer<QWidget>> windows;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->parentWidget() == nullptr) windows.append(w);
+    if (w->parentWidget() == nullptr && w->windowType() != Qt::Popup) windows.append(w);
   }
   for (const QPointer<QWidget>& w : windows) delete w.data();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

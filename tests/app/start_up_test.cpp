@@ -1,0 +1,334 @@
+// The start of the program: one running copy, the update reminder with its
+// day arithmetic, the one setting it keeps, and the first window.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/qt_platform.h"
+#include "app/single_instance.h"
+#include "app/start_up.h"
+#include "app/update_reminder.h"
+#include "app/web_pages.h"
+#include "app/windows_1252.h"
+#include "report/shift_text.h"
+#include "window_test_support.h"
+
+using namespace gunamela;
+using namespace gunamela::testing;
+using namespace std::chrono;
+
+namespace {
+
+constexpr year_month_day kToday{year{2024}, month{5}, day{17}};
+
+year_month_day DaysFromToday(int days) {
+  return year_month_day{sys_days{kToday} + std::chrono::days{days}};
+}
+
+// The store's key and a value as the program keeps them.
+std::string StoredKey() {
+  return std::string(app::kSettingsSection) + "/" + report::ShiftText(app::kLastReminderKey);
+}
+std::string Stored(std::string_view date_text) { return report::ShiftText(date_text); }
+
+QByteArray Bytes(const std::string& text) {
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+class StartUpTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Harness> h_;
+
+ private slots:
+  void init() {
+    h_ = std::make_unique<Harness>();
+    h_->platform.today = kToday;
+  }
+  void cleanup() {
+    CloseEverything();
+    h_.reset();
+  }
+
+  // ---- Dates ----------------------------------------------------------------------
+
+  void dateTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("a day") << "2024-05-17" << true;
+    QTest::newRow("leap day") << "2024-02-29" << true;
+    QTest::newRow("no such day") << "2023-02-29" << false;
+    QTest::newRow("month 13") << "2024-13-01" << false;
+    QTest::newRow("day and month first") << "17/05/2024" << false;
+    QTest::newRow("short fields") << "2024-5-17" << false;
+    QTest::newRow("trailing blank") << "2024-05-17 " << false;
+    QTest::newRow("letters") << "20x4-05-17" << false;
+  }
+  void dateTexts() {
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    const auto date = app::ParseDateText(text.toStdString());
+    QCOMPARE(date.has_value(), readable);
+    if (date) QCOMPARE(QString::fromStdString(app::DateText(*date)), text);
+  }
+
+  // ---- The reminder's decision ----------------------------------------------------
+
+  void decideReminder_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<bool>("store_today");
+    const auto at = [](int days) {
+      return QString::fromStdString(app::DateText(DaysFromToday(days)));
+    };
+    QTest::newRow("first run") << "" << false << true;
+    QTest::newRow("today") << at(0) << false << false;
+    QTest::newRow("14 days ago") << at(-14) << false << false;
+    QTest::newRow("15 days ago") << at(-15) << true << true;
+    QTest::newRow("a year ago") << at(-365) << true << true;
+    QTest::newRow("14 days ahead") << at(14) << false << false;
+    QTest::newRow("15 days ahead: a clock set back") << at(15) << true << true;
+    QTest::newRow("unreadable") << "soon" << false << false;
+    QTest::newRow("no such day") << "2024-02-30" << false << false;
+  }
+  void decideReminder() {
+    QFETCH(QString, stored);
+    QFETCH(bool, ask);
+    QFETCH(bool, store_today);
+    const app::ReminderDecision decision = app::DecideReminder(stored.toStdString(), kToday);
+    QCOMPARE(decision.Ask, ask);
+    QCOMPARE(decision.StoreToday, store_today);
+  }
+
+  // ---- The reminder through the platform ------------------------------------------
+
+  void updateReminder_data() {
+    QTest::addColumn<QByteArray>("stored");  // as kept in the store; empty: nothing kept
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QByteArray>("kept");  // what the store holds afterwards
+    QTest::addColumn<bool>("download");
+    const QByteArray today = Bytes(Stored("2024-05-17"));
+    QTest::newRow("first run") << QByteArray() << false << false << today << false;
+    QTest::newRow("14 days ago") << Bytes(Stored("2024-05-03")) << true << false
+                                 << Bytes(Stored("2024-05-03")) << false;
+    QTest::newRow("15 days ago, No")
+        << Bytes(Stored("2024-05-02")) << false << true << today << false;
+    QTest::newRow("15 days ago, Yes")
+        << Bytes(Stored("2024-05-02")) << true << true << today << true;
+    QTest::newRow("15 days ahead, No")
+        << Bytes(Stored("2024-06-01")) << false << true << today << false;
+    QTest::newRow("unreadable") << Bytes(Stored("31.12.")) << true << false
+                                << Bytes(Stored("31.12.")) << false;
+    // Every byte below the shift is dropped on reading: nothing is left.
+    QTest::newRow("kept unshifted: as a first run")
+        << QByteArray("2024-01-01") << true << false << today << false;
+  }
+  void updateReminder() {
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(QByteArray, kept);
+    QFETCH(bool, download);
+    if (!stored.isEmpty()) h_->platform.settings[StoredKey()] = stored.toStdString();
+    h_->platform.yes_no_answers.push_back(answer);
+
+    app::UpdateReminder(h_->platform);
+
+    if (asked) {
+      QCOMPARE(h_->platform.questions.size(), std::size_t{1});
+      QCOMPARE(h_->platform.questions[0].Text,
+               std::string("There maybe an update to this software available\r"
+                           "Do you want to check for an update?"));
+      QVERIFY(h_->platform.questions[0].Icon == app::MessageIcon::Information);
+    } else {
+      QVERIFY(h_->platform.questions.empty());
+    }
+    QCOMPARE(h_->platform.settings.size(), std::size_t{1});
+    QCOMPARE(Bytes(h_->platform.settings[StoredKey()]), kept);
+    std::vector<std::string> pages;
+    if (download) pages.push_back(app::PageAddress("download-web-page"));
+    QCOMPARE(h_->platform.addresses, pages);
+    QVERIFY(h_->platform.messages.empty());
+  }
+
+  void reminderComesBackAfterTwoWeeks() {
+    // Start-ups on these days, answering No whenever asked.
+    struct Start {
+      int day;
+      bool asked;
+    };
+    const Start starts[] = {{0, false},  {14, false}, {15, true}, {15, false},
+                            {29, false}, {30, true},  {31, false}};
+    for (const Start& start : starts) {
+      h_->platform.today = DaysFromToday(start.day);
+      const std::size_t before = h_->platform.questions.size();
+      app::UpdateReminder(h_->platform);
+      QVERIFY2((h_->platform.questions.size() > before) == start.asked,
+               qPrintable(QStringLiteral("day %1").arg(start.day)));
+    }
+    QCOMPARE(h_->platform.settings[StoredKey()], Stored(app::DateText(DaysFromToday(30))));
+  }
+
+  // ---- The settings store -------------------------------------------------------------
+
+  void windows1252() {
+    std::string every_byte;
+    for (int code = 0; code < 256; ++code) every_byte += static_cast<char>(code);
+    const QString text = app::FromWindows1252(every_byte);
+    QCOMPARE(text.size(), qsizetype{256});
+    QCOMPARE(app::ToWindows1252(text), every_byte);
+    QCOMPARE(text[0x80], QChar(0x20AC));  // euro sign
+    QCOMPARE(text[0x99], QChar(0x2122));  // trade mark sign
+    QCOMPARE(text[0x81], QChar(0x81));    // unassigned: kept as its control character
+    QCOMPARE(text[0xE9], QChar(0xE9));    // e acute
+    // The key as the store shows it.
+    QCOMPARE(app::FromWindows1252(report::ShiftText("Duration")),
+             QString::fromUtf8("\u2122\u00CA\u00C7\u00B6\u00C9\u00BE\u00C4\u00C3"));
+    QCOMPARE(app::ToWindows1252(QStringLiteral("\u4E2D")), std::string("?"));
+  }
+
+  void qtSettingsKeepEveryByte() {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString name = QStringLiteral("gunamela-settings-test");
+    {
+      QSettings clean(QSettings::UserScope, name, name);
+      clean.clear();
+    }
+    std::string every_byte;
+    for (int code = 1; code < 256; ++code) every_byte += static_cast<char>(code);
+    {
+      app::QtPlatform platform(name);
+      platform.WriteSetting("Settings", report::ShiftText("Duration"), every_byte);
+    }
+    {
+      app::QtPlatform platform(name);
+      QCOMPARE(Bytes(platform.ReadSetting("Settings", report::ShiftText("Duration"))),
+               Bytes(every_byte));
+      QCOMPARE(platform.ReadSetting("Settings", "missing"), std::string());
+    }
+    {
+      app::QtPlatform platform(name);
+      platform.WriteSetting("Settings", report::ShiftText("Duration"), "");
+      app::UpdateReminder(platform);  // nothing kept: stores today and asks nothing
+      const auto kept = app::ParseDateText(
+          report::UnshiftText(platform.ReadSetting("Settings", report::ShiftText("Duration"))));
+      QVERIFY(kept.has_value());
+      QVERIFY(*kept == platform.Today());
+    }
+    QSettings raw(QSettings::UserScope, name, name);
+    QCOMPARE(raw.childGroups(), QStringList{QStringLiteral("Settings")});
+    raw.beginGroup(QStringLiteral("Settings"));
+    QVERIFY(raw.childKeys().contains(app::FromWindows1252(report::ShiftText("Duration"))));
+    raw.endGroup();
+    const QString file = raw.fileName();
+    raw.clear();
+    raw.sync();
+    QFile::remove(file);
+    QDir().rmdir(QFileInfo(file).path());
+  }
+
+  // ---- One running copy -------------------------------------------------------------
+
+  void secondCopy() {
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("gunamela-test");
+    QProcess first;
+    first.start(QStringLiteral(INSTANCE_HOLDER), {name, folder.path()});
+    QVERIFY(first.waitForStarted());
+    QVERIFY(first.waitForReadyRead(10000));
+    QCOMPARE(first.readLine().trimmed(), QByteArray("first"));
+
+    {
+      const app::SingleInstance second(name, folder.path());
+      QVERIFY(!second.IsFirst());
+      QVERIFY(QFile::exists(second.LockPath()));
+      // However long the first copy has been running.
+      QFile lock(second.LockPath());
+      QVERIFY(lock.open(QIODevice::ReadWrite));
+      QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-3),
+                               QFileDevice::FileModificationTime));
+    }
+    QVERIFY(!app::SingleInstance(name, folder.path()).IsFirst());
+    // Another user's lock, or another program's, is another file.
+    QVERIFY(app::SingleInstance(QStringLiteral("other-program"), folder.path()).IsFirst());
+
+    // The first copy crashes: its lock stays behind but blocks no one.
+    first.kill();
+    QVERIFY(first.waitForFinished(10000));
+    const app::SingleInstance after_crash(name, folder.path());
+    QVERIFY(QFile::exists(after_crash.LockPath()));
+    QVERIFY(after_crash.IsFirst());
+
+    // And the copy that took over is the first for the next one.
+    QProcess next;
+    next.start(QStringLiteral(INSTANCE_HOLDER), {name, folder.path()});
+    QVERIFY(next.waitForReadyRead(10000));
+    QCOMPARE(next.readLine().trimmed(), QByteArray("second"));
+    next.closeWriteChannel();
+    QVERIFY(next.waitForFinished(10000));
+    QCOMPARE(next.exitCode(), 0);
+  }
+
+  void noLockFolderDoesNotStopTheProgram() {
+    QTemporaryDir folder;
+    QVERIFY(app::SingleInstance(QStringLiteral("gunamela-test"),
+                                QDir(folder.path()).filePath(QStringLiteral("missing")))
+                .IsFirst());
+  }
+
+  // ---- Start-up --------------------------------------------------------------------------
+
+  void startUp_data() {
+    QTest::addColumn<bool>("first_instance");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("second copy") << false << Bytes(Stored("2020-01-01")) << true;
+    QTest::newRow("first run") << true << QByteArray() << true;
+    QTest::newRow("reminder due, Yes") << true << Bytes(Stored("2020-01-01")) << true;
+  }
+  void startUp() {
+    QFETCH(bool, first_instance);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, answer);
+    if (!stored.isEmpty()) h_->platform.settings[StoredKey()] = stored.toStdString();
+    const auto settings_before = h_->platform.settings;
+    h_->platform.yes_no_answers.push_back(answer);
+
+    ui::frmMain* input = app::StartUp(first_instance, h_->session, h_->platform);
+
+    if (!first_instance) {
+      QVERIFY(input == nullptr);
+      QCOMPARE(h_->platform.MessageTexts(),
+               std::vector<std::string>{"Application is already running"});
+      QVERIFY(h_->platform.messages[0].Icon == app::MessageIcon::Information);
+      QCOMPARE(h_->platform.setting_reads, 0);
+      QVERIFY(h_->platform.settings == settings_before);
+      QVERIFY(h_->platform.questions.empty());
+      QVERIFY(h_->platform.addresses.empty());
+      QVERIFY(OpenWindows("frmMain").isEmpty());
+      return;
+    }
+    QVERIFY(input != nullptr);
+    QCOMPARE(OpenWindows("frmMain").size(), 1);
+    QVERIFY(h_->platform.messages.empty());
+    QCOMPARE(h_->platform.settings[StoredKey()], Stored("2024-05-17"));
+    const bool asked = !stored.isEmpty();
+    QCOMPARE(h_->platform.questions.size(), std::size_t{asked ? 1U : 0U});
+    std::vector<std::string> pages;
+    if (asked) pages.push_back(app::PageAddress("download-web-page"));
+    QCOMPARE(h_->platform.addresses, pages);
+  }
+};
+
+GUNAMELA_WINDOW_TEST_MAIN(StartUpTest)
+#include "start_up_test.moc"

@@ -1,0 +1,629 @@
+// The offline atlas on the input window: what choosing a place writes into a
+// panel for the birth date and time, the atlas window's list, the type-ahead
+// on the City field, zone fields that follow the date, and the warning for a
+// local time that the clocks skipped or repeated.
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "astro/ephemeris.h"
+#include "ui/atlas_fill.h"
+#include "ui/frm_atlas.h"
+#include "ui/panel_atlas.h"
+#include "window_test_support.h"
+
+using namespace gunamela;
+using namespace gunamela::testing;
+using pipeline::Person;
+
+namespace {
+
+struct Moment {
+  int year, month, day, hour, minute;
+};
+
+// The birth moment in a panel's lists.
+void SetMoment(pipeline::PanelTexts& p, const Moment& m) {
+  p.YearIndex = m.year - pipeline::kFirstYear;
+  p.MonthIndex = m.month - 1;
+  p.DayIndex = m.day - 1;
+  p.HourIndex = m.hour;
+  p.MinuteIndex = m.minute;
+}
+
+atlas::Place OnlyPlace(const char* full_name) {
+  const auto places = atlas::FindPlacesByFullName(full_name);
+  if (places.empty()) qFatal("the atlas has no %s", full_name);
+  return places.front();
+}
+
+// The universal time and zone the chart takes from a panel.
+QString ChartTime(const pipeline::PanelTexts& panel) {
+  const pipeline::BirthDetails details = pipeline::ReadBirthDetails(panel);
+  const astro::TimeArguments time = astro::ComputeTimeArguments(pipeline::ChartInputOf(details));
+  return QString::fromStdString(pipeline::UniversalTimeText(time, details.ZoneAbbreviation));
+}
+
+// What the zone fields and the place fields of a panel say, in one line,
+// so that a difference shows at a glance.
+QString Fields(const pipeline::PanelTexts& p) {
+  return QStringLiteral("%1 | %2 | %3 | %4 %5 %6 | %7 %8 %9 | zone %10 %11 dst %12 east %13 %14")
+      .arg(QString::fromStdString(p.City), QString::fromStdString(p.State),
+           QString::fromStdString(p.Country), QString::fromStdString(p.LatitudeDegrees),
+           QString::fromStdString(p.LatitudeMinutes),
+           p.North && !p.South   ? QStringLiteral("N")
+           : p.South && !p.North ? QStringLiteral("S")
+                                 : QStringLiteral("?"),
+           QString::fromStdString(p.LongitudeDegrees), QString::fromStdString(p.LongitudeMinutes),
+           p.East && !p.West   ? QStringLiteral("E")
+           : p.West && !p.East ? QStringLiteral("W")
+                               : QStringLiteral("?"))
+      .arg(QString::fromStdString(p.ZoneHour), QString::fromStdString(p.ZoneMinute),
+           p.DaylightSaving ? QStringLiteral("yes") : QStringLiteral("no"),
+           !p.ZoneEast   ? QStringLiteral("unset")
+           : *p.ZoneEast ? QStringLiteral("yes")
+                         : QStringLiteral("no"),
+           QString::fromStdString(p.ZoneAbbreviation));
+}
+
+}  // namespace
+
+class AtlasWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Harness> h_;
+  QPointer<ui::frmMain> window_;
+
+  template <typename Control>
+  Control* Get(const QString& name) {
+    auto* control = Child<Control>(window_, name);
+    if (control == nullptr) qFatal("no control %s", qPrintable(name));
+    return control;
+  }
+
+  void SetBoyMoment(const Moment& m) {
+    pipeline::PanelTexts p = window_->ReadPanel(Person::Boy);
+    SetMoment(p, m);
+    window_->FillPanel(Person::Boy, p);
+  }
+
+  // "Find in Atlas" on the boy's panel for `city`, taking the row of
+  // `full_name` in the atlas window.
+  void ChooseInAtlasWindow(const QString& city, const QString& full_name) {
+    Get<QLineEdit>(QStringLiteral("txtMCity"))->setText(city);
+    bool shown = false;
+    WhenModalIsUp([&shown, full_name](QWidget* modal) {
+      auto* atlas_window = qobject_cast<ui::frmAtlas*>(modal);
+      QVERIFY(atlas_window != nullptr);
+      shown = true;
+      const auto& places = atlas_window->Places();
+      int row = -1;
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        if (QString::fromStdString(places[i].FullName()) == full_name) row = static_cast<int>(i);
+      }
+      QVERIFY2(row >= 0, qPrintable(full_name));
+      atlas_window->SelectRow(row);
+      QTest::mouseClick(atlas_window->cmdOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdMaleAtlas")), Qt::LeftButton);
+    QVERIFY(shown);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  // The cases worth checking, for the fill functions and for the window.
+  static void AtlasCases() {
+    QTest::addColumn<QString>("full_name");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("chart_time");
+    // Kolkata kept war time (+6:30) from September 1942 to October 1945.
+    QTest::newRow("Kolkata, war time")
+        << "Kolkata, State of West Bengal, India" << 1942 << 10 << 1 << 12 << 0
+        << "Kolkata | State of West Bengal | India | 22 34 N | 88 "
+           "22 E | zone 5 30 dst yes east yes "
+        << "UT 05:30, zone +6:30";
+    QTest::newRow("Kolkata, after the war")
+        << "Kolkata, State of West Bengal, India" << 1946 << 10 << 1 << 12 << 0
+        << "Kolkata | State of West Bengal | India | 22 34 N | 88 22 E | zone 5 30 dst no east "
+           "yes IST"
+        << "UT 06:30, IST +5:30";
+    // West of Greenwich, clocks ahead of it.
+    QTest::newRow("Madrid, January")
+        << "Madrid, Madrid, Spain" << 1990 << 1 << 15 << 10 << 0
+        << "Madrid | Madrid | Spain | 40 25 N | 3 42 W | zone 1 0 dst no east yes CET"
+        << "UT 09:00, CET +1:00";
+    QTest::newRow("Madrid, July")
+        << "Madrid, Madrid, Spain" << 1990 << 7 << 15 << 10 << 0
+        << "Madrid | Madrid | Spain | 40 25 N | 3 42 W | zone 1 0 dst yes east yes CEST"
+        << "UT 08:00, CEST +2:00";
+    QTest::newRow("Kathmandu, a quarter hour")
+        << "Kathmandu, Bagmati Province, Nepal" << 2000 << 1 << 1 << 12 << 0
+        << "Kathmandu | Bagmati Province | Nepal | 27 42 N | 85 19 E | zone 5 45 dst no east yes "
+        << "UT 06:15, zone +5:45";
+    QTest::newRow("St. John's, half an hour west")
+        << "St. John's, Newfoundland and Labrador, Canada" << 2000 << 1 << 1 << 12 << 0
+        << "St. John's | Newfoundland and Labrador | Canada | 47 34 N | 52 43 W | zone 3 30 dst no "
+           "east no NST"
+        << "UT 15:30, NST -3:30";
+    QTest::newRow("Springfield, Illinois, summer")
+        << "Springfield, Illinois, United States of America" << 1975 << 6 << 20 << 23 << 15
+        << "Springfield | Illinois | United States of America | 39 48 N | 89 39 W | zone 6 0 dst "
+           "yes east no CDT"
+        << "UT 04:15 next day, CDT -5:00";
+    // The zone files list clock changes up to 2037 only.
+    QTest::newRow("New York, summer of 2045")
+        << "New York, New York, United States of America" << 2045 << 7 << 1 << 12 << 0
+        << "New York | New York | United States of America | 40 43 N | 74 0 W | zone 5 0 dst yes "
+           "east no EDT"
+        << "UT 16:00, EDT -4:00";
+    QTest::newRow("Madrid, last day of the lists")
+        << "Madrid, Madrid, Spain" << 2050 << 12 << 31 << 24 << 0
+        << "Madrid | Madrid | Spain | 40 25 N | 3 42 W | zone 1 0 dst no east yes CET"
+        << "UT 23:00, CET +1:00";
+  }
+
+ private slots:
+  void init() {
+    h_ = std::make_unique<Harness>();
+    window_ = h_->NewInputWindow();
+  }
+  void cleanup() {
+    CloseEverything();
+    h_.reset();
+  }
+
+  // ---- The fill functions -----------------------------------------------------
+
+  void fillFunctions_data() { AtlasCases(); }
+  void fillFunctions() {
+    QFETCH(QString, full_name);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(QString, fields);
+    QFETCH(QString, chart_time);
+    const atlas::Place place = OnlyPlace(qPrintable(full_name));
+    pipeline::PanelTexts panel;
+    SetMoment(panel, {year, month, day, hour, minute});
+    ui::FillPlace(panel, place);
+
+    ui::ZoneMemory memory;
+    memory.zone = place.zone;
+    memory.place = place.name;
+    const ui::ZoneStep step = ui::ZoneStepFor(memory, ui::BirthMomentOf(panel));
+    QCOMPARE(int(step.kind), int(ui::ZoneStep::Kind::Write));
+    ui::FillZone(panel, step.reading);
+    QCOMPARE(Fields(panel), fields);
+    QCOMPARE(ChartTime(panel), chart_time);
+  }
+
+  void skippedAndRepeatedTimes_data() {
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first_button");
+    QTest::addColumn<QString>("second_button");
+    QTest::newRow("skipped") << 2 << 14 << 3
+                             << "The clocks in New York went forward over this time: 02:30 on 14 "
+                                "March 2021 never happened there.\n\nWhich clock was the birth "
+                                "time read on?\nEST -5:00: universal time 07:30\nEDT -4:00: "
+                                "universal time 06:30"
+                             << "EST -5:00"
+                             << "EDT -4:00";
+    QTest::newRow("repeated") << 1 << 7 << 11
+                              << "The clocks in New York went back over this time: 01:30 on 7 "
+                                 "November 2021 happened twice there, first on EDT -4:00 "
+                                 "(universal time 05:30), then on EST -5:00 (universal time "
+                                 "06:30).\n\nWhich of the two was the birth?"
+                              << "The first, EDT -4:00"
+                              << "The second, EST -5:00";
+  }
+  void skippedAndRepeatedTimes() {
+    QFETCH(int, hour);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(QString, text);
+    QFETCH(QString, first_button);
+    QFETCH(QString, second_button);
+    ui::ZoneMemory memory;
+    memory.zone = "America/New_York";
+    memory.place = "New York";
+    const ui::BirthMoment moment{2021, month, day, hour, 30};
+    const ui::ZoneStep step = ui::ZoneStepFor(memory, moment);
+    QCOMPARE(int(step.kind), int(ui::ZoneStep::Kind::Ask));
+    QVERIFY(step.choice && step.at);
+    QCOMPARE(QString::fromStdString(step.choice->text), text);
+    QCOMPARE(QString::fromStdString(step.choice->first_button), first_button);
+    QCOMPARE(QString::fromStdString(step.choice->second_button), second_button);
+
+    // The answer holds for the same clock change, not for another year's.
+    const atlas::ZoneReading second = ui::Remember(memory, moment, *step.at, false);
+    QCOMPARE(memory.reading->offset_minutes, second.offset_minutes);
+    const ui::ZoneStep again = ui::ZoneStepFor(memory, {2021, month, day, hour, 45});
+    QCOMPARE(int(again.kind), int(ui::ZoneStep::Kind::Write));
+    QCOMPARE(again.reading.offset_minutes, second.offset_minutes);
+    const ui::ZoneStep next_year = ui::ZoneStepFor(memory, {2022, month, day, hour, 30});
+    QVERIFY(next_year.kind != ui::ZoneStep::Kind::Write ||
+            next_year.at->kind == atlas::LocalTimeKind::Unique);
+  }
+
+  void followRules() {
+    ui::ZoneMemory memory;
+    memory.zone = "Europe/Madrid";
+    memory.place = "Madrid";
+    ui::Remember(memory, ui::ZoneForBirth(memory.zone, {1990, 1, 15, 10, 0}).zone->before);
+
+    // Typing a place stops the following but keeps the zone's direction,
+    // which the fields still hold.
+    ui::ZoneMemory place_typed = memory;
+    ui::Forget(place_typed, ui::PanelEdit::PlaceTyped);
+    QVERIFY(!place_typed.Follows());
+    QVERIFY(place_typed.reading && place_typed.reading->east);
+    QCOMPARE(int(ui::ZoneStepFor(place_typed, {1990, 7, 15, 10, 0}).kind),
+             int(ui::ZoneStep::Kind::Keep));
+
+    // A typed zone is the person's own, read by the longitude as before.
+    ui::ZoneMemory zone_typed = memory;
+    ui::Forget(zone_typed, ui::PanelEdit::ZoneTyped);
+    QVERIFY(!zone_typed.Follows());
+    QVERIFY(!zone_typed.reading);
+
+    // 31 April is no day: the fields wait for a real date.
+    QCOMPARE(int(ui::ZoneStepFor(memory, {1990, 4, 31, 10, 0}).kind),
+             int(ui::ZoneStep::Kind::Keep));
+
+    ui::ZoneMemory unknown;
+    unknown.zone = "Atlantis/Capital";
+    const ui::ZoneStep fail = ui::ZoneStepFor(unknown, {1990, 1, 1, 0, 0});
+    QCOMPARE(int(fail.kind), int(ui::ZoneStep::Kind::Fail));
+    QVERIFY(QString::fromStdString(fail.error).contains(QLatin1String("Atlantis/Capital")));
+  }
+
+  void smallTexts() {
+    QCOMPARE(QString::fromStdString(ui::NotFoundText("Qqzx")),
+             QStringLiteral("No place named \"Qqzx\" is in the atlas."));
+    QCOMPARE(QString::fromStdString(ui::PopulationText(4631392)), QStringLiteral("4,631,392"));
+    QCOMPARE(QString::fromStdString(ui::PopulationText(999)), QStringLiteral("999"));
+    QCOMPARE(QString::fromStdString(ui::PopulationText(1000)), QStringLiteral("1,000"));
+    QCOMPARE(QString::fromStdString(ui::PopulationText(0)), QString());
+    QCOMPARE(QString::fromStdString(ui::PlaceSummary(OnlyPlace("Madrid, Madrid, Spain"))),
+             QStringLiteral("40°25' N, 3°42' W, Europe/Madrid"));
+    QCOMPARE(QString::fromStdString(ui::ZoneNoteText("Asia/Kolkata", "IST", 330)),
+             QStringLiteral("Asia/Kolkata: IST +5:30"));
+    QCOMPARE(QString::fromStdString(ui::ZoneNoteText("Asia/Kathmandu", "", 345)),
+             QStringLiteral("Asia/Kathmandu: UTC+5:45"));
+    // The DST box moves the clocks an hour ahead on either side of Greenwich.
+    QCOMPARE(ui::OffsetOfFields(1, 0, true, true), 120);
+    QCOMPARE(ui::OffsetOfFields(5, 0, true, false), -240);
+    QCOMPARE(ui::OffsetOfFields(3, 30, false, false), -210);
+  }
+
+  // ---- The atlas window ---------------------------------------------------------
+
+  void springfieldLargestFirst() {
+    ui::frmAtlas atlas_window(QStringLiteral("Springfield"), "", "", window_);
+    QTableWidget* list = atlas_window.lstPlaces;
+    QVERIFY2(list->rowCount() >= 5, qPrintable(QString::number(list->rowCount())));
+    QCOMPARE(list->rowCount(), static_cast<int>(atlas_window.Places().size()));
+    QStringList headers;
+    for (int c = 0; c < list->columnCount(); ++c) headers << list->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, (QStringList{"City", "State", "Country", "Population"}));
+    QStringList first_row;
+    for (int c = 0; c < list->columnCount(); ++c) first_row << list->item(0, c)->text();
+    QCOMPARE(first_row,
+             (QStringList{"Springfield", "Missouri", "United States of America", "166,810"}));
+    for (std::size_t i = 1; i < atlas_window.Places().size(); ++i) {
+      QVERIFY(atlas_window.Places()[i - 1].population >= atlas_window.Places()[i].population);
+    }
+    // The largest is chosen until the person says otherwise.
+    QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(list->selectionModel()->selectedRows().first().row(), 0);
+    QVERIFY(atlas_window.cmdOK->isEnabled());
+    QCOMPARE(atlas_window.lblStatus->text(), QStringLiteral("37°13' N, 93°18' W, America/Chicago"));
+  }
+
+  void typedStateChoosesItsRow_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("nothing typed") << ""
+                                   << ""
+                                   << "Missouri";
+    QTest::newRow("Illinois") << "Illinois"
+                              << ""
+                              << "Illinois";
+    QTest::newRow("lower case, with the country") << "ohio"
+                                                  << "United States"
+                                                  << "Ohio";
+    QTest::newRow("a state not listed") << "Nowhere"
+                                        << ""
+                                        << "Missouri";
+  }
+  void typedStateChoosesItsRow() {
+    QFETCH(QString, state);
+    QFETCH(QString, country);
+    QFETCH(QString, chosen);
+    ui::frmAtlas atlas_window(QStringLiteral("Springfield"), state.toStdString(),
+                              country.toStdString(), window_);
+    const auto rows = atlas_window.lstPlaces->selectionModel()->selectedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(atlas_window.lstPlaces->item(rows.first().row(), 1)->text(), chosen);
+  }
+
+  void searchingInTheAtlasWindow() {
+    ui::frmAtlas atlas_window(QString(), "", "", window_);
+    QCOMPARE(atlas_window.lstPlaces->rowCount(), 0);
+    QVERIFY(!atlas_window.cmdOK->isEnabled());
+    QTest::keyClicks(atlas_window.txtSearch, QStringLiteral("kathm"));
+    QVERIFY(atlas_window.lstPlaces->rowCount() >= 1);
+    QCOMPARE(atlas_window.lstPlaces->item(0, 0)->text(), QStringLiteral("Kathmandu"));
+    atlas_window.txtSearch->clear();
+    QTest::keyClicks(atlas_window.txtSearch, QStringLiteral("Qqzx"));
+    QCOMPARE(atlas_window.lstPlaces->rowCount(), 0);
+    QVERIFY(!atlas_window.cmdOK->isEnabled());
+    QCOMPARE(atlas_window.lblStatus->text(),
+             QStringLiteral("No place named \"Qqzx\" is in the atlas."));
+    atlas_window.cmdOK_Click();  // nothing to take
+    QVERIFY(!atlas_window.Chosen());
+  }
+
+  // ---- Choosing a place on the input window -------------------------------------
+
+  void chooseThroughTheWindow_data() { AtlasCases(); }
+  void chooseThroughTheWindow() {
+    QFETCH(QString, full_name);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(QString, fields);
+    QFETCH(QString, chart_time);
+    SetBoyMoment({year, month, day, hour, minute});
+    ChooseInAtlasWindow(full_name.section(QLatin1Char(','), 0, 0), full_name);
+    const pipeline::PanelTexts panel = window_->ReadPanel(Person::Boy);
+    QCOMPARE(Fields(panel), fields);
+    QCOMPARE(ChartTime(panel), chart_time);
+    QVERIFY(h_->platform.messages.empty());
+    QVERIFY(h_->platform.choices.empty());
+    // The girl's panel is left alone.
+    QCOMPARE(window_->ReadPanel(Person::Girl).City, std::string());
+    QVERIFY(!window_->ReadPanel(Person::Girl).ZoneEast);
+  }
+
+  void notFoundChangesNothing() {
+    pipeline::PanelTexts before = DelhiBoy();
+    before.City = "Qqzx";
+    window_->FillPanel(Person::Boy, before);
+    QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdMaleAtlas")), Qt::LeftButton);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(h_->platform.MessageTexts(),
+             (std::vector<std::string>{"No place named \"Qqzx\" is in the atlas."}));
+    QVERIFY(h_->platform.messages.front().Icon == app::MessageIcon::Information);
+    QCOMPARE(Fields(window_->ReadPanel(Person::Boy)), Fields(before));
+  }
+
+  void cancelChangesNothing() {
+    const pipeline::PanelTexts before = DelhiBoy();
+    window_->FillPanel(Person::Boy, before);
+    WhenModalIsUp([](QWidget* modal) {
+      auto* atlas_window = qobject_cast<ui::frmAtlas*>(modal);
+      QVERIFY(atlas_window != nullptr);
+      QVERIFY(atlas_window->lstPlaces->rowCount() > 0);  // "New Delhi" is found
+      QTest::mouseClick(atlas_window->cmdCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdMaleAtlas")), Qt::LeftButton);
+    QCOMPARE(Fields(window_->ReadPanel(Person::Boy)), Fields(before));
+  }
+
+  void typeAheadOnTheCity() {
+    QLineEdit* city = Get<QLineEdit>(QStringLiteral("txtFCity"));
+    Type(city, QStringLiteral("Springf"));
+    QCompleter* completer = city->completer();
+    QVERIFY(completer != nullptr);
+    QAbstractItemModel* offered = completer->completionModel();
+    QVERIFY(offered->rowCount() >= 5);
+    QVERIFY(offered->rowCount() <= static_cast<int>(ui::kTypeAheadPlaces));
+    QCOMPARE(offered->index(0, 0).data().toString(),
+             QStringLiteral("Springfield, Missouri, United States of America"));
+    int illinois = -1;
+    for (int r = 0; r < offered->rowCount(); ++r) {
+      if (offered->index(r, 0).data().toString() ==
+          QLatin1String("Springfield, Illinois, United States of America")) {
+        illinois = r;
+      }
+    }
+    QVERIFY(illinois >= 0);
+    QVERIFY(completer->popup()->isVisible());
+    completer->popup()->setCurrentIndex(offered->index(illinois, 0));
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+
+    const pipeline::PanelTexts panel = window_->ReadPanel(Person::Girl);
+    QCOMPARE(Fields(panel),
+             QStringLiteral("Springfield | Illinois | United States of America | 39 48 N | 89 39 "
+                            "W | zone 6 0 dst no east no CST"));
+    QCOMPARE(city->text(), QStringLiteral("Springfield"));
+    QCOMPARE(Get<QLabel>(QStringLiteral("lblFZoneNote"))->text(),
+             QStringLiteral("America/Chicago: CST -6:00"));
+    QVERIFY(!window_->ReadPanel(Person::Boy).ZoneEast);
+  }
+
+  void typeAheadWaitsForTwoLetters() {
+    QLineEdit* city = Get<QLineEdit>(QStringLiteral("txtMCity"));
+    Type(city, QStringLiteral("S"));
+    QCOMPARE(city->completer()->completionModel()->rowCount(), 0);
+  }
+
+  // ---- Zone fields that follow the birth date -------------------------------------
+
+  void zoneFollowsTheDate() {
+    SetBoyMoment({1990, 1, 15, 10, 0});
+    ChooseInAtlasWindow(QStringLiteral("Madrid"), QStringLiteral("Madrid, Madrid, Spain"));
+    QCheckBox* dst = Get<QCheckBox>(QStringLiteral("chkMDST"));
+    QVERIFY(!dst->isChecked());
+    Get<QComboBox>(QStringLiteral("cboMMonth"))->setCurrentIndex(6);  // July
+    QVERIFY(dst->isChecked());
+    QCOMPARE(Get<QLineEdit>(QStringLiteral("txtMZoneHour"))->text(), QStringLiteral("1"));
+    QCOMPARE(Get<QLabel>(QStringLiteral("lblMZoneNote"))->text(),
+             QStringLiteral("Europe/Madrid: CEST +2:00"));
+    QCOMPARE(ChartTime(window_->ReadPanel(Person::Boy)), QStringLiteral("UT 08:00, CEST +2:00"));
+    Get<QComboBox>(QStringLiteral("cboMMonth"))->setCurrentIndex(0);
+    QVERIFY(!dst->isChecked());
+    // Kolkata's war time comes and goes with the year.
+    ChooseInAtlasWindow(QStringLiteral("Kolkata"),
+                        QStringLiteral("Kolkata, State of West Bengal, India"));
+    Get<QComboBox>(QStringLiteral("cboMYear"))->setCurrentIndex(1943 - pipeline::kFirstYear);
+    QCOMPARE(ChartTime(window_->ReadPanel(Person::Boy)), QStringLiteral("UT 03:30, zone +6:30"));
+    Get<QComboBox>(QStringLiteral("cboMYear"))->setCurrentIndex(1950 - pipeline::kFirstYear);
+    QCOMPARE(ChartTime(window_->ReadPanel(Person::Boy)), QStringLiteral("UT 04:30, IST +5:30"));
+    QVERIFY(h_->platform.messages.empty());
+  }
+
+  void aDateThatIsNoDayWaits() {
+    SetBoyMoment({1990, 4, 31, 10, 0});  // 31 April
+    ChooseInAtlasWindow(QStringLiteral("Madrid"), QStringLiteral("Madrid, Madrid, Spain"));
+    pipeline::PanelTexts panel = window_->ReadPanel(Person::Boy);
+    QCOMPARE(panel.City, std::string("Madrid"));
+    QCOMPARE(panel.ZoneHour, std::string());
+    QVERIFY(!panel.ZoneEast);
+    QVERIFY(h_->platform.messages.empty());
+    Get<QComboBox>(QStringLiteral("cboMDate"))->setCurrentIndex(29);  // 30 April
+    panel = window_->ReadPanel(Person::Boy);
+    QCOMPARE(Fields(panel), QStringLiteral("Madrid | Madrid | Spain | 40 25 N | 3 42 W | zone 1 0 "
+                                           "dst yes east yes CEST"));
+  }
+
+  void typedZoneIsNeverOverwritten_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("zone hour typed") << "txtMZoneHour";
+    QTest::newRow("zone minute typed") << "txtMZoneMinute";
+    QTest::newRow("DST box clicked") << "chkMDST";
+    QTest::newRow("time-zone picker") << "picker";
+  }
+  void typedZoneIsNeverOverwritten() {
+    QFETCH(QString, edit);
+    SetBoyMoment({1990, 1, 15, 10, 0});
+    ChooseInAtlasWindow(QStringLiteral("Madrid"), QStringLiteral("Madrid, Madrid, Spain"));
+    if (edit == QLatin1String("chkMDST")) {
+      QTest::mouseClick(Get<QCheckBox>(edit), Qt::LeftButton);
+    } else if (edit == QLatin1String("picker")) {
+      window_->WriteZoneTexts(Person::Boy, QStringLiteral("-1"), QStringLiteral("0"));
+    } else {
+      QLineEdit* box = Get<QLineEdit>(edit);
+      box->selectAll();
+      Type(box, QStringLiteral("2"));
+    }
+    const pipeline::PanelTexts typed = window_->ReadPanel(Person::Boy);
+    QVERIFY(!typed.ZoneEast);  // read by the old rule
+    QCOMPARE(Get<QLabel>(QStringLiteral("lblMZoneNote"))->text(), QString());
+
+    Get<QComboBox>(QStringLiteral("cboMMonth"))->setCurrentIndex(6);
+    const pipeline::PanelTexts after = window_->ReadPanel(Person::Boy);
+    QCOMPARE(after.ZoneHour, typed.ZoneHour);
+    QCOMPARE(after.ZoneMinute, typed.ZoneMinute);
+    QCOMPARE(after.DaylightSaving, typed.DaylightSaving);
+    QVERIFY(h_->platform.messages.empty());
+  }
+
+  void typedPlaceStopsFollowingButKeepsTheDirection() {
+    SetBoyMoment({1990, 1, 15, 10, 0});
+    ChooseInAtlasWindow(QStringLiteral("Madrid"), QStringLiteral("Madrid, Madrid, Spain"));
+    QLineEdit* state = Get<QLineEdit>(QStringLiteral("txtMState"));
+    state->setFocus();
+    QTest::keyClick(state, Qt::Key_End);
+    QTest::keyClicks(state, QStringLiteral(" Centro"));
+    Get<QComboBox>(QStringLiteral("cboMMonth"))->setCurrentIndex(6);
+    const pipeline::PanelTexts panel = window_->ReadPanel(Person::Boy);
+    QCOMPARE(panel.ZoneHour, std::string("1"));
+    QVERIFY(!panel.DaylightSaving);              // no longer follows
+    QVERIFY(panel.ZoneEast && *panel.ZoneEast);  // but +1 is still east of Greenwich
+    QCOMPARE(ChartTime(panel), QStringLiteral("UT 09:00, CET +1:00"));
+  }
+
+  void skippedOrRepeatedTimeAsks_data() {
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<bool>("take_first");
+    QTest::addColumn<QString>("first_button");
+    QTest::addColumn<QString>("chart_time");
+    QTest::newRow("skipped, standard time") << 3 << 14 << 2 << true << "EST -5:00"
+                                            << "UT 07:30, EST -5:00";
+    QTest::newRow("skipped, summer time") << 3 << 14 << 2 << false << "EST -5:00"
+                                          << "UT 06:30, EDT -4:00";
+    QTest::newRow("repeated, the first") << 11 << 7 << 1 << true << "The first, EDT -4:00"
+                                         << "UT 05:30, EDT -4:00";
+    QTest::newRow("repeated, the second") << 11 << 7 << 1 << false << "The first, EDT -4:00"
+                                          << "UT 06:30, EST -5:00";
+  }
+  void skippedOrRepeatedTimeAsks() {
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(bool, take_first);
+    QFETCH(QString, first_button);
+    QFETCH(QString, chart_time);
+    SetBoyMoment({2021, month, day, hour, 30});
+    h_->platform.choice_answers = {take_first};
+    ChooseInAtlasWindow(QStringLiteral("New York"),
+                        QStringLiteral("New York, New York, United States of America"));
+    QCOMPARE(h_->platform.choices.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(h_->platform.choices.front().First), first_button);
+    QCOMPARE(ChartTime(window_->ReadPanel(Person::Boy)), chart_time);
+    QCOMPARE(Get<QLineEdit>(QStringLiteral("txtMZoneHour"))->text(), QStringLiteral("5"));
+
+    // Moving within the same clock change asks no more.
+    Get<QComboBox>(QStringLiteral("cboMMM"))->setCurrentIndex(45);
+    QCOMPARE(h_->platform.choices.size(), std::size_t{1});
+    QCOMPARE(ChartTime(window_->ReadPanel(Person::Boy)).section(QLatin1Char(','), 1),
+             chart_time.section(QLatin1Char(','), 1));
+  }
+
+  void changingIntoASkippedTimeAsks() {
+    SetBoyMoment({2021, 3, 14, 1, 30});
+    ChooseInAtlasWindow(QStringLiteral("New York"),
+                        QStringLiteral("New York, New York, United States of America"));
+    QVERIFY(h_->platform.choices.empty());
+    QVERIFY(!Get<QCheckBox>(QStringLiteral("chkMDST"))->isChecked());
+    h_->platform.choice_answers = {false};
+    Get<QComboBox>(QStringLiteral("cboMHH"))->setCurrentIndex(2);
+    QCOMPARE(h_->platform.choices.size(), std::size_t{1});
+    QVERIFY(QString::fromStdString(h_->platform.choices.front().Text)
+                .contains(QLatin1String("went forward")));
+    QVERIFY(Get<QCheckBox>(QStringLiteral("chkMDST"))->isChecked());
+    Get<QComboBox>(QStringLiteral("cboMHH"))->setCurrentIndex(3);  // 03:30, after the change
+    QVERIFY(Get<QCheckBox>(QStringLiteral("chkMDST"))->isChecked());
+    QCOMPARE(h_->platform.choices.size(), std::size_t{1});
+  }
+
+  void atlasZoneReachesTheMatch() {
+    pipeline::PanelTexts boy = DelhiBoy();
+    SetMoment(boy, {1990, 1, 15, 10, 0});
+    window_->FillPanel(Person::Boy, boy);
+    window_->FillPanel(Person::Girl, PuneGirl());
+    ChooseInAtlasWindow(QStringLiteral("Madrid"), QStringLiteral("Madrid, Madrid, Spain"));
+    QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdCalculate")), Qt::LeftButton);
+    QVERIFY(h_->session.LatestResult.has_value());
+    const pipeline::BirthDetails& details = h_->session.LatestResult->BoyDetails;
+    QVERIFY(details.ZoneEast && *details.ZoneEast);
+    QCOMPARE(details.ZoneAbbreviation, std::string("CET"));
+    QCOMPARE(details.Place, std::string("Madrid, Madrid, Spain"));
+    QVERIFY(h_->session.LatestResult->BoyMoon.has_value());
+    QCOMPARE(h_->session.LatestResult->BoyMoon->time.UniversalTime, 9.0);
+  }
+};
+
+GUNAMELA_WINDOW_TEST_MAIN(AtlasWindowTest)
+#include "atlas_window_test.moc"
