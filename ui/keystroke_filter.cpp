@@ -45,7 +45,7 @@ bool KeystrokeFilter::eventFilter(QObject* watched, QEvent* event) {
   if (code == kBackspaceCode || code == kDeleteCode) return false;
 
   QLineEdit* box = field->box;
-  const int kept = box->text().size() - box->selectedText().size();
+  const qsizetype kept = box->text().size() - box->selectedText().size();
   if (field->typed_limit > 0 && kept >= field->typed_limit) return true;
   return false;
 }

@@ -96,17 +96,9 @@ void PanelAtlas::ChoosePlace(const atlas::Place& place) {
     }
   }
   window_.FillPanel(who_, panel);  // the zone as the texts say, followed by nothing
-  switch (step.kind) {
-    case ZoneStep::Kind::Fail:
-      break;
-    case ZoneStep::Kind::Keep:  // no zone until the date is a real day
-      memory_ = next;
-      break;
-    case ZoneStep::Kind::Write:
-    case ZoneStep::Kind::Ask:
-      memory_ = next;
-      break;
-  }
+  // A failed reading keeps the old memory; otherwise (including a date that
+  // is not yet a real day, which waits for one) the new one stands.
+  if (step.kind != ZoneStep::Kind::Fail) memory_ = next;
   ShowNote();
 }
 

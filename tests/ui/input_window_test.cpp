@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <memory>
 
 #include "app/web_pages.h"
 #include "ui/keystroke_filter.h"
@@ -268,9 +269,10 @@ class InputWindowTest : public QObject {
     field->setFocus(Qt::OtherFocusReason);
     field->end(false);
 
-    QString focus_during_message;
-    h_->platform.on_message = [&](const FakePlatform::Message&) {
-      focus_during_message = field->text();
+    // Shared with the callback, which the fake keeps after this test.
+    auto focus_during_message = std::make_shared<QString>();
+    h_->platform.on_message = [focus_during_message, field](const FakePlatform::Message&) {
+      *focus_during_message = field->text();
     };
     TypeCode(field, key, code, static_cast<Qt::KeyboardModifiers>(modifiers));
 
@@ -281,8 +283,8 @@ class InputWindowTest : public QObject {
       QCOMPARE(h_->platform.messages.size(), std::size_t{1});
       QCOMPARE(QString::fromStdString(h_->platform.messages[0].Text), message);
       QVERIFY(h_->platform.messages[0].Icon == app::MessageIcon::Error);
-      QCOMPARE(focus_during_message, before);  // nothing went in before the message
-      QCOMPARE(FocusName(), box);              // and the field keeps the focus
+      QCOMPARE(*focus_during_message, before);  // nothing went in before the message
+      QCOMPARE(FocusName(), box);               // and the field keeps the focus
     }
   }
 

@@ -38,7 +38,8 @@ void PrintRate(const char* what, long long count, long long total) {
     return;
   }
   std::printf("%-10s differs in %lld of %lld moments: 1 in %.0f (%.4f %%)\n", what, count, total,
-              static_cast<double>(total) / count, 100.0 * count / total);
+              static_cast<double>(total) / static_cast<double>(count),
+              100.0 * static_cast<double>(count) / static_cast<double>(total));
 }
 
 }  // namespace
@@ -79,6 +80,6 @@ int main(int argc, char** argv) {
   PrintRate("sign", sign_differs, done);
   std::printf(
       "series minus precise, sidereal longitude: mean %+.1f\", mean |d| %.1f\", largest %.1f\"\n",
-      sum / done, sum_abs / done, largest);
+      sum / static_cast<double>(done), sum_abs / static_cast<double>(done), largest);
   return 0;
 }
