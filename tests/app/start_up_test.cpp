@@ -237,6 +237,26 @@ class StartUpTest : public QObject {
     QDir().rmdir(QFileInfo(file).path());
   }
 
+  // A settings store that can be neither written nor read (a folder that
+  // cannot exist) stops nothing: the reminder reads nothing, asks nothing,
+  // and the input window opens.
+  void unusableSettingsDoNotStopTheProgram() {
+    const QString nowhere = QStringLiteral("/proc/gunamela-no-settings");
+    const QString usual = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    {
+      app::QtPlatform platform(QStringLiteral("gunamela-unusable-settings"));
+      platform.WriteSetting("Settings", report::ShiftText("Duration"), "x");
+      QCOMPARE(platform.ReadSetting("Settings", report::ShiftText("Duration")), std::string());
+      app::UpdateReminder(platform);
+      ui::frmMain* input = app::StartUp(true, h_->session, platform);
+      QVERIFY(input != nullptr);
+      QCOMPARE(OpenWindows("frmMain").size(), 1);
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, usual);
+    QVERIFY(!QFileInfo::exists(nowhere));
+  }
+
   // ---- One running copy -------------------------------------------------------------
 
   void secondCopy() {
