@@ -70,6 +70,13 @@ std::string SiteLine();
 // The fixed paragraph about the program that ends every report.
 std::string_view AboutParagraph();
 
+// The licence and the sources of the program's data, for the about box.
+inline constexpr std::string_view kLicenceNotice =
+    "Gunamela is free software under the GNU General Public License, version 3 or any later "
+    "version, and comes with no warranty. Its atlas is the GeoNames city data through "
+    "libgeonames (GPL-3); time zones come from the system's tz database through the date "
+    "library; the optional precise Moon uses the Swiss Ephemeris (AGPL-3).";
+
 // The caption shown over a person's rashi page until a record fills it, and
 // the same for the nakshatra page.
 inline constexpr std::string_view kRashiHeading = "Rashi";

@@ -32,6 +32,12 @@ frmAbout::frmAbout(app::Platform& platform, QWidget* parent)
   Label1->setWordWrap(true);
   Label1->setTextFormat(Qt::PlainText);
 
+  lblLicence = new QLabel(ToQt(report::kLicenceNotice), this);
+  lblLicence->setObjectName(QStringLiteral("lblLicence"));
+  lblLicence->setWordWrap(true);
+  lblLicence->setTextFormat(Qt::PlainText);
+  lblLicence->setStyleSheet(QStringLiteral("color: #555555;"));
+
   Label3 = new QLabel(
       QStringLiteral("Would you like Gunamela with your own name, logo and web address on every "
                      "window and report? A fully branded edition is available."),
@@ -60,6 +66,8 @@ frmAbout::frmAbout(app::Platform& platform, QWidget* parent)
   layout->addSpacing(6);
   layout->addWidget(Label3);
   layout->addWidget(lblCoBrand);
+  layout->addSpacing(6);
+  layout->addWidget(lblLicence);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(cmdOK);

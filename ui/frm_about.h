@@ -26,6 +26,7 @@ class frmAbout : public QDialog {
   QLabel* Label2 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label3 = nullptr;
+  QLabel* lblLicence = nullptr;  // the licence and the data's sources
   LinkLabel* lblCoBrand = nullptr;
   LinkLabel* lblHomePage = nullptr;
   QPushButton* cmdOK = nullptr;

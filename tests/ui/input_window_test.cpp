@@ -566,6 +566,9 @@ class InputWindowTest : public QObject {
                QStringLiteral("Gunamela v1.80"));
       QCOMPARE(Child<QLabel>(modal, QStringLiteral("lblHomePage"))->text(),
                QStringLiteral("Click here to visit https://www.gunamela.org"));
+      QVERIFY(Child<QLabel>(modal, QStringLiteral("lblLicence"))
+                  ->text()
+                  .contains(QStringLiteral("GNU General Public License, version 3")));
       QTest::mouseClick(Child<ui::LinkLabel>(modal, QStringLiteral("lblCoBrand")), Qt::LeftButton);
       QTest::mouseClick(Child<ui::LinkLabel>(modal, QStringLiteral("lblHomePage")), Qt::LeftButton);
       QTest::mouseClick(Child<QPushButton>(modal, QStringLiteral("cmdOK")), Qt::LeftButton);
