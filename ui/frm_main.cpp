@@ -1,4 +1,5 @@
 #include "ui/frm_main.h"
+#include "ui/help_menu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -118,46 +119,29 @@ PanelAtlas& frmMain::Atlas(Person who) const {
 }
 
 void frmMain::CreateMenus() {
-  auto action = [](QMenu* menu, const QString& name, const QString& text) {
-    QAction* a = menu->addAction(text);
-    a->setObjectName(name);
-    return a;
-  };
-  auto separator = [](QMenu* menu, const QString& name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(name);
-    return a;
-  };
-
   mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  mnuCalculate = action(mnuFile, QStringLiteral("mnuCalculate"), QStringLiteral("&Kundali Match"));
-  mnuFileSep = separator(mnuFile, QStringLiteral("mnuFileSep"));
-  mnuExit = action(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
+  mnuCalculate =
+      AddMenuAction(mnuFile, QStringLiteral("mnuCalculate"), QStringLiteral("&Kundali Match"));
+  mnuFileSep = AddMenuSeparator(mnuFile, QStringLiteral("mnuFileSep"));
+  mnuExit = AddMenuAction(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
 
-  mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuOnline = action(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"));
-  mnuVisit = action(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"));
-  mnuHelpSep1 = separator(mnuHelp, QStringLiteral("mnuHelpSep1"));
-  mnuUpdate =
-      action(mnuHelp, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"));
-  mnuHelpSep2 = separator(mnuHelp, QStringLiteral("mnuHelpSep2"));
-  mnuAbout = action(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
-
-  mnuDonate = menuBar()->addAction(QStringLiteral("Donate"));
-  mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
-  mnuMakeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-  mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+  const HelpMenu help = AddHelpMenu(
+      menuBar(),
+      {QStringLiteral("mnuHelpSep1"), QStringLiteral("mnuHelpSep2"), QStringLiteral("Donate")},
+      this, [this](std::string_view key) { OpenPage(key); }, [this] { mnuAbout_Click(); });
+  mnuHelp = help.menu;
+  mnuOnline = help.online;
+  mnuVisit = help.visit;
+  mnuHelpSep1 = help.separator1;
+  mnuUpdate = help.update;
+  mnuHelpSep2 = help.separator2;
+  mnuAbout = help.about;
+  mnuDonate = help.donate;
+  mnuMakeMoney = help.make_money;
 
   connect(mnuCalculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
   connect(mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
-  connect(mnuOnline, &QAction::triggered, this, [this] { OpenPage(app::pages::kHelp); });
-  connect(mnuVisit, &QAction::triggered, this, [this] { OpenPage(app::pages::kHome); });
-  connect(mnuUpdate, &QAction::triggered, this, [this] { OpenPage(app::pages::kDownload); });
-  connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
-  connect(mnuDonate, &QAction::triggered, this, [this] { OpenPage(app::pages::kDonate); });
-  connect(mnuMakeMoney, &QAction::triggered, this, [this] { OpenPage(app::pages::kFullyBranded); });
 }
 
 QWidget* frmMain::CreateContent() {

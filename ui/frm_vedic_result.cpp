@@ -1,4 +1,5 @@
 #include "ui/frm_vedic_result.h"
+#include "ui/help_menu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -134,42 +135,25 @@ frmVedicResult::frmVedicResult(app::Session& session, app::Platform& platform,
 // ---- Building the window ---------------------------------------------------
 
 void frmVedicResult::CreateMenus() {
-  auto action = [](QMenu* menu, const QString& name, const QString& text) {
-    QAction* a = menu->addAction(text);
-    a->setObjectName(name);
-    return a;
-  };
-  auto separator = [](QMenu* menu, const QString& name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(name);
-    return a;
-  };
   mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  mnuBack = action(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
+  mnuBack = AddMenuAction(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
 
-  mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuOnline = action(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"));
-  mnuVisit = action(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"));
-  mnuHelp1 = separator(mnuHelp, QStringLiteral("mnuHelp1"));
-  mnuUpdate =
-      action(mnuHelp, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"));
-  mnuHelp2 = separator(mnuHelp, QStringLiteral("mnuHelp2"));
-  mnuAbout = action(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
-
-  mnuDonate = menuBar()->addAction(QStringLiteral("&Donate"));
-  mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
-  mnuMakeMoney = menuBar()->addAction(QStringLiteral("Make Money &Online"));
-  mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+  const HelpMenu help = AddHelpMenu(
+      menuBar(),
+      {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2"), QStringLiteral("&Donate")}, this,
+      [this](std::string_view key) { OpenPage(key); }, [this] { mnuAbout_Click(); });
+  mnuHelp = help.menu;
+  mnuOnline = help.online;
+  mnuVisit = help.visit;
+  mnuHelp1 = help.separator1;
+  mnuUpdate = help.update;
+  mnuHelp2 = help.separator2;
+  mnuAbout = help.about;
+  mnuDonate = help.donate;
+  mnuMakeMoney = help.make_money;
 
   connect(mnuBack, &QAction::triggered, this, &frmVedicResult::mnuBack_Click);
-  connect(mnuOnline, &QAction::triggered, this, [this] { OpenPage(app::pages::kHelp); });
-  connect(mnuVisit, &QAction::triggered, this, [this] { OpenPage(app::pages::kHome); });
-  connect(mnuUpdate, &QAction::triggered, this, [this] { OpenPage(app::pages::kDownload); });
-  connect(mnuAbout, &QAction::triggered, this, &frmVedicResult::mnuAbout_Click);
-  connect(mnuDonate, &QAction::triggered, this, [this] { OpenPage(app::pages::kDonate); });
-  connect(mnuMakeMoney, &QAction::triggered, this, [this] { OpenPage(app::pages::kFullyBranded); });
 }
 
 frmVedicResult::Strip frmVedicResult::CreateStrip(const QString& name, QWidget* parent) {
