@@ -22,7 +22,7 @@ QAction* AddMenuSeparator(QMenu* menu, const QString& name) {
 
 HelpMenu AddHelpMenu(QMenuBar* bar, const HelpMenuNames& names, QObject* context,
                      std::function<void(std::string_view page_key)> open_page,
-                     std::function<void()> about) {
+                     const std::function<void()>& about) {
   HelpMenu h;
   h.menu = bar->addMenu(QStringLiteral("&Help"));
   h.menu->setObjectName(QStringLiteral("mnuHelp"));

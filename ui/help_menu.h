@@ -42,6 +42,6 @@ struct HelpMenuNames {
 // called in `context`.
 HelpMenu AddHelpMenu(QMenuBar* bar, const HelpMenuNames& names, QObject* context,
                      std::function<void(std::string_view page_key)> open_page,
-                     std::function<void()> about);
+                     const std::function<void()>& about);
 
 }  // namespace gunamela::ui
