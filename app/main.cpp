@@ -4,10 +4,10 @@
 #include "app/program.h"
 #include "app/qt_platform.h"
 #include "app/screenshot_tour.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "app/single_instance.h"
 #include "app/start_up.h"
-#include "ui/certainty.h"
+#include "session/commands.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   gunamela::app::QtPlatform platform;
-  gunamela::app::Session session;
+  gunamela::session::Session session;
   session.EndProgram = &gunamela::app::EndProgram;
 
   // Held until the program ends.

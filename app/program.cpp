@@ -4,12 +4,12 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/session.h"
+#include "session/session.h"
 #include "ui/frm_main.h"
 
 namespace gunamela::app {
 
-ui::frmMain* ShowInputWindow(Session& session, Platform& platform) {
+ui::frmMain* ShowInputWindow(session::Session& session, session::Platform& platform) {
   auto* input = new ui::frmMain(session, platform);
   input->show();
   return input;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/platform.h"
+#include "session/platform.h"
 
 class QMessageBox;
 class QWidget;

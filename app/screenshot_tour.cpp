@@ -12,12 +12,12 @@
 #include <utility>
 
 #include "app/qt_platform.h"
-#include "app/session.h"
+#include "session/session.h"
 #include "app/start_up.h"
 #include "app/update_reminder.h"
 #include "pipeline/validation.h"
-#include "ui/atlas_fill.h"
-#include "ui/certainty.h"
+#include "session/atlas_fill.h"
+#include "session/commands.h"
 #include "ui/frm_about.h"
 #include "ui/frm_atlas.h"
 #include "ui/frm_main.h"
@@ -76,7 +76,7 @@ pipeline::PanelTexts SampleGirl() {
 
 class Tour {
  public:
-  Tour(Session& session, Platform& platform, ui::frmMain* input, const QString& folder)
+  Tour(session::Session& session, session::Platform& platform, ui::frmMain* input, const QString& folder)
       : session_(session), platform_(platform), input_(input), folder_(folder) {}
 
   void Run() {
@@ -228,15 +228,15 @@ class Tour {
     QCoreApplication::exit(3);
   }
 
-  Session& session_;
-  Platform& platform_;
+  session::Session& session_;
+  session::Platform& platform_;
   QPointer<ui::frmMain> input_;
   QString folder_;
 };
 
 }  // namespace
 
-void StartScreenshotTour(Session& session, Platform& platform, ui::frmMain* input,
+void StartScreenshotTour(session::Session& session, session::Platform& platform, ui::frmMain* input,
                          const QString& folder) {
   // A message box would wait for a person who is not there.
   QTimer::singleShot(120000, qApp, [] {

@@ -9,16 +9,19 @@ namespace gunamela::ui {
 class frmMain;
 }
 
-namespace gunamela::app {
-
+namespace gunamela::session {
 class Platform;
 struct Session;
+}  // namespace gunamela::session
+
+namespace gunamela::app {
+
 
 inline constexpr const char* kScreenshotDirVariable = "GUNAMELA_SCREENSHOT_DIR";
 
 // Runs once the event loop is going; ends the program when done (exit code
 // 0, or 3 when something could not be shown).
-void StartScreenshotTour(Session& session, Platform& platform, ui::frmMain* input,
+void StartScreenshotTour(session::Session& session, session::Platform& platform, ui::frmMain* input,
                          const QString& folder);
 
 }  // namespace gunamela::app

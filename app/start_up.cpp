@@ -1,12 +1,12 @@
 #include "app/start_up.h"
 
-#include "app/platform.h"
+#include "session/platform.h"
 #include "app/program.h"
 #include "app/update_reminder.h"
 
 namespace gunamela::app {
 
-ui::frmMain* StartUp(bool first_instance, Session& session, Platform& platform) {
+ui::frmMain* StartUp(bool first_instance, session::Session& session, session::Platform& platform) {
   if (!first_instance) {
     platform.ShowMessage(kAlreadyRunning, MessageIcon::Information);
     return nullptr;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/platform.h"
-#include "app/web_pages.h"
+#include "session/platform.h"
+#include "session/web_pages.h"
 #include "report/shift_text.h"
 
 namespace gunamela::app {
@@ -53,7 +53,7 @@ ReminderDecision DecideReminder(std::string_view stored, std::chrono::year_month
   return {.Ask = true, .StoreToday = true};
 }
 
-void UpdateReminder(Platform& platform) {
+void UpdateReminder(session::Platform& platform) {
   const std::string key = report::ShiftText(kLastReminderKey);
   const std::string stored = report::UnshiftText(platform.ReadSetting(kSettingsSection, key));
   const std::chrono::year_month_day today = platform.Today();

@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 
+namespace gunamela::session {
+class Platform;
+struct Session;
+}  // namespace gunamela::session
+
 namespace gunamela::app {
 
-class Platform;
 
 // Where the date of the last reminder is kept: the key and the value pass
 // through ShiftText on their way into the store.
@@ -38,6 +42,6 @@ ReminderDecision DecideReminder(std::string_view stored, std::chrono::year_month
 
 // Runs the reminder through the platform: reads the stored date, asks when
 // it is time, keeps today, and opens the download page on Yes.
-void UpdateReminder(Platform& platform);
+void UpdateReminder(session::Platform& platform);
 
 }  // namespace gunamela::app

@@ -128,6 +128,18 @@ std::string_view RashiFullName(int sign_index) {
   return kRashiFullNames[static_cast<std::size_t>(sign_index)];
 }
 
+std::string_view Name(ZoneDirection direction) {
+  switch (direction) {
+    case ZoneDirection::East:
+      return "east";
+    case ZoneDirection::West:
+      return "west";
+    case ZoneDirection::FollowLongitude:
+      break;
+  }
+  return "longitude";
+}
+
 double JulianDayNumber(int month, int day, int year) {
   const double m = 12.0 * (year + 4800) + month - 3;
   double j = std::floor((365.0 * m + 7.0 + 2.0 * (m - 12.0 * std::floor(m / 12.0))) / 12.0) + day +
@@ -141,10 +153,12 @@ TimeArguments ComputeTimeArguments(const ChartInput& in) {
   t.LocalTime = in.Hour + in.Minute / 60.0;
   t.ZoneOffset = in.ZoneHours + in.ZoneMinutes / 60.0;
   t.Longitude = in.LongitudeDegrees + in.LongitudeMinutes / 60.0;
-  if (in.East) t.Longitude = -t.Longitude;
-  // Without a known direction, a place east of Greenwich (negative
-  // longitude here) is taken to keep clocks ahead of it, and longitude 0 behind.
-  const bool zone_east = in.ZoneEast.value_or(t.Longitude < 0);
+  if (in.LongitudeSide == EastWest::East) t.Longitude = -t.Longitude;
+  // By the old rule a place east of Greenwich (negative longitude here) keeps
+  // clocks ahead of it, and longitude 0 behind.
+  const bool zone_east = in.ZoneSide == ZoneDirection::FollowLongitude
+                             ? t.Longitude < 0
+                             : in.ZoneSide == ZoneDirection::East;
   if (in.DaylightSaving) t.ZoneOffset = zone_east ? t.ZoneOffset + 1.0 : t.ZoneOffset - 1.0;
   t.JulianDay = JulianDayNumber(in.Month, in.Day, in.Year);
   t.UniversalTime = zone_east ? t.LocalTime - t.ZoneOffset : t.LocalTime + t.ZoneOffset;

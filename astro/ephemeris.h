@@ -11,10 +11,21 @@ namespace gunamela::astro {
 // Degrees to radians, as the decimal literal the series was fitted with.
 inline constexpr double kDegToRad = 0.0174532925199433;
 
+// Which side of the equator, and of Greenwich, a place lies on.
+enum class NorthSouth { North, South };
+enum class EastWest { East, West };
+
+// Which way a zone's clocks differ from Greenwich: ahead (East), behind
+// (West), or the old rule, which takes the longitude's side (a place on the
+// Greenwich meridian counts as west).
+enum class ZoneDirection { FollowLongitude, East, West };
+
+// "east", "west", "longitude": the names the command line and files use.
+std::string_view Name(ZoneDirection direction);
+
 // The numbers of one birth moment and place as entered. Zone hours and
-// minutes are magnitudes. The zone's direction is `ZoneEast` when it is known
-// (from the atlas, or the time-zone picker's sign); otherwise it follows the
-// longitude's hemisphere. Latitude is carried but nothing depends on it.
+// minutes are magnitudes with the direction beside them. Only the whole
+// chart depends on the latitude; the Moon does not.
 struct ChartInput {
   int Year = 0;
   int Month = 0;  // 1..12
@@ -28,9 +39,9 @@ struct ChartInput {
   int LatitudeDegrees = 0;
   int LatitudeMinutes = 0;
   bool DaylightSaving = false;
-  bool East = false;
-  bool South = false;
-  std::optional<bool> ZoneEast;  // clocks ahead of Greenwich
+  EastWest LongitudeSide = EastWest::West;
+  NorthSouth LatitudeSide = NorthSouth::North;
+  ZoneDirection ZoneSide = ZoneDirection::FollowLongitude;
 };
 
 // The time arguments of one chart, in the order they are derived.

@@ -60,16 +60,6 @@ constexpr double kJ2000 = 2451545.0;
 
 }  // namespace
 
-std::string_view Name(Ephemeris ephemeris) {
-  return ephemeris == Ephemeris::Precise ? "precise" : "series";
-}
-
-std::optional<Ephemeris> EphemerisNamed(std::string_view name) {
-  if (name == "series") return Ephemeris::Series;
-  if (name == "precise") return Ephemeris::Precise;
-  return std::nullopt;
-}
-
 std::optional<PreciseMoonPosition> PreciseMoonAt(double julian_day_ut) {
   std::optional<double> tropical, sidereal;
   {
@@ -122,13 +112,13 @@ std::optional<MoonChart> ComputePreciseMoonChart(const ChartInput& input) {
   return chart;
 }
 
-std::optional<MoonChart> ComputeMoonChartWith(Ephemeris ephemeris, const ChartInput& input) {
-  if (ephemeris == Ephemeris::Precise) return ComputePreciseMoonChart(input);
-  return ComputeMoonChart(input);
-}
-
-SiderealMoonFunction SiderealMoonFunctionOf(Ephemeris ephemeris) {
-  return ephemeris == Ephemeris::Precise ? &PreciseSiderealMoonLongitude : &SiderealMoonLongitude;
+MoonModel PreciseMoon() {
+  MoonModel model;
+  model.kind = Ephemeris::Precise;
+  model.chart = &ComputePreciseMoonChart;
+  model.sidereal = &PreciseSiderealMoonLongitude;
+  model.available = &PreciseMoonAvailable;
+  return model;
 }
 
 }  // namespace gunamela::astro

@@ -8,15 +8,9 @@
 
 #include "astro/boundaries.h"
 #include "astro/ephemeris.h"
+#include "astro/moon_model.h"
 
 namespace gunamela::astro {
-
-// Which lunar model a chart is computed with.
-enum class Ephemeris { Series, Precise };
-
-// "series" or "precise": the names the command line and the settings use.
-std::string_view Name(Ephemeris ephemeris);
-std::optional<Ephemeris> EphemerisNamed(std::string_view name);
 
 // The Moon at one moment from the Swiss Ephemeris: apparent geocentric
 // longitude on the true ecliptic and equinox of date (nutation and aberration
@@ -43,11 +37,7 @@ double PreciseSiderealMoonLongitude(double t);
 // indices and texts as ComputeMoonChart; none when the files cannot be read.
 std::optional<MoonChart> ComputePreciseMoonChart(const ChartInput& input);
 
-// The chart by the chosen model; the series never fails.
-std::optional<MoonChart> ComputeMoonChartWith(Ephemeris ephemeris, const ChartInput& input);
-
-// The sidereal Moon of the chosen model, for FindMoonBoundaries and the
-// sensitivity search.
-SiderealMoonFunction SiderealMoonFunctionOf(Ephemeris ephemeris);
+// The Swiss Ephemeris as a lunar model, for the programs that offer it.
+MoonModel PreciseMoon();
 
 }  // namespace gunamela::astro

@@ -16,7 +16,7 @@ namespace {
 using namespace gunamela;
 
 std::vector<astro::MoonChart> RandomCharts(std::size_t n, unsigned seed,
-                                           astro::Ephemeris ephemeris = astro::Ephemeris::Series) {
+                                           const astro::MoonModel& model = astro::SeriesMoon()) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> year(1901, 2050), month(1, 12), day(1, 28), hour(0, 23),
       minute(0, 59), zone(0, 12), degrees(0, 179), east(0, 1);
@@ -31,8 +31,8 @@ std::vector<astro::MoonChart> RandomCharts(std::size_t n, unsigned seed,
     b.Minute = minute(rng);
     b.ZoneHours = zone(rng);
     b.LongitudeDegrees = degrees(rng);
-    b.East = east(rng) == 1;
-    charts.push_back(*astro::ComputeMoonChartWith(ephemeris, b));
+    b.LongitudeSide = east(rng) == 1 ? astro::EastWest::East : astro::EastWest::West;
+    charts.push_back(*model.Chart(b));
   }
   return charts;
 }
@@ -88,7 +88,7 @@ void BM_BoundarySearchPrecise(benchmark::State& state) {
     state.SkipWithError("the Swiss Ephemeris files cannot be read");
     return;
   }
-  const auto charts = RandomCharts(256, 1985, astro::Ephemeris::Precise);
+  const auto charts = RandomCharts(256, 1985, astro::PreciseMoon());
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
@@ -103,8 +103,8 @@ void BM_CoupleSensitivity15Precise(benchmark::State& state) {
     state.SkipWithError("the Swiss Ephemeris files cannot be read");
     return;
   }
-  const auto boys = RandomCharts(256, 1, astro::Ephemeris::Precise);
-  const auto girls = RandomCharts(256, 2, astro::Ephemeris::Precise);
+  const auto boys = RandomCharts(256, 1, astro::PreciseMoon());
+  const auto girls = RandomCharts(256, 2, astro::PreciseMoon());
   std::size_t i = 0;
   for (auto _ : state) {
     const std::size_t k = i++ & 255;

@@ -27,7 +27,7 @@ std::vector<astro::ChartInput> RandomBirths(std::size_t n) {
     b.Minute = minute(rng);
     b.ZoneHours = zone(rng);
     b.LongitudeDegrees = degrees(rng);
-    b.East = east(rng) == 1;
+    b.LongitudeSide = east(rng) == 1 ? astro::EastWest::East : astro::EastWest::West;
   }
   return births;
 }

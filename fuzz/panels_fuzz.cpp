@@ -30,12 +30,14 @@ pipeline::PanelTexts PanelFrom(fuzz::Input& in) {
   p.MinuteIndex = in.Below(pipeline::kMinuteListSize);
   p.SecondIndex = in.Below(pipeline::kMinuteListSize);
   const unsigned options = in.Byte();
-  p.North = options & 1;
-  p.South = (options & 2) && !p.North;
-  p.East = options & 4;
-  p.West = (options & 8) && !p.East;
+  if (options & 1) p.LatitudeSide = astro::NorthSouth::North;
+  if (options & 2) p.LatitudeSide = astro::NorthSouth::South;
+  if (options & 4) p.LongitudeSide = astro::EastWest::East;
+  if (options & 8) p.LongitudeSide = astro::EastWest::West;
   p.DaylightSaving = options & 16;
-  if (options & 32) p.ZoneEast = (options & 64) != 0;
+  if (options & 32) {
+    p.ZoneSide = (options & 64) != 0 ? astro::ZoneDirection::East : astro::ZoneDirection::West;
+  }
   return p;
 }
 

@@ -75,16 +75,13 @@ BirthDetails ReadBirthDetails(const PanelTexts& panel) {
   d.Second = NumberOf(NumberListText(panel.SecondIndex));
   d.LatitudeDegrees = NumberOf(panel.LatitudeDegrees);
   d.LatitudeMinutes = NumberOf(panel.LatitudeMinutes);
-  d.South = panel.South;
+  d.LatitudeSide = panel.LatitudeSide.value_or(astro::NorthSouth::North);
   d.LongitudeDegrees = NumberOf(panel.LongitudeDegrees);
   d.LongitudeMinutes = NumberOf(panel.LongitudeMinutes);
-  d.East = panel.East;
+  d.LongitudeSide = panel.LongitudeSide.value_or(astro::EastWest::West);
   d.ZoneHours = std::abs(NumberOf(panel.ZoneHour));
   d.ZoneMinutes = std::abs(NumberOf(panel.ZoneMinute));
-  // The picker writes the correction to Greenwich time: negative for zones
-  // ahead of it. A typed zone has no sign and keeps the longitude's rule.
-  d.ZoneEast = panel.ZoneEast;
-  if (!d.ZoneEast && TrimSpaces(panel.ZoneHour).starts_with('-')) d.ZoneEast = true;
+  d.ZoneSide = panel.ZoneSide;
   d.ZoneAbbreviation = panel.ZoneAbbreviation;
   d.DaylightSaving = panel.DaylightSaving;
   d.City = std::string(TrimSpaces(panel.City));
@@ -127,9 +124,9 @@ astro::ChartInput ChartInputOf(const BirthDetails& d) {
   in.LatitudeDegrees = d.LatitudeDegrees;
   in.LatitudeMinutes = d.LatitudeMinutes;
   in.DaylightSaving = d.DaylightSaving;
-  in.East = d.East;
-  in.South = d.South;
-  in.ZoneEast = d.ZoneEast;
+  in.LongitudeSide = d.LongitudeSide;
+  in.LatitudeSide = d.LatitudeSide;
+  in.ZoneSide = d.ZoneSide;
   return in;
 }
 

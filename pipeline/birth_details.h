@@ -41,17 +41,14 @@ struct PanelTexts {
   int SecondIndex = 0;
   std::string LatitudeDegrees;
   std::string LatitudeMinutes;
-  bool North = false;
-  bool South = false;
+  std::optional<astro::NorthSouth> LatitudeSide;  // none until one is chosen
   std::string LongitudeDegrees;
   std::string LongitudeMinutes;
-  bool East = false;
-  bool West = false;
+  std::optional<astro::EastWest> LongitudeSide;  // none until one is chosen
+  // Magnitudes; the direction is beside them, as the panel shows it.
   std::string ZoneHour;
   std::string ZoneMinute;
-  // Whether the zone's clocks run ahead of Greenwich, when known (the atlas
-  // sets it). The time-zone picker's "-" in ZoneHour also means ahead.
-  std::optional<bool> ZoneEast;
+  astro::ZoneDirection ZoneSide = astro::ZoneDirection::FollowLongitude;
   std::string ZoneAbbreviation;  // "IST", when the atlas filled the zone
   bool DaylightSaving = false;
   std::string City;
@@ -73,13 +70,13 @@ struct BirthDetails {
   int Second = 0;
   int LatitudeDegrees = 0;
   int LatitudeMinutes = 0;
-  bool South = false;
+  astro::NorthSouth LatitudeSide = astro::NorthSouth::North;
   int LongitudeDegrees = 0;
   int LongitudeMinutes = 0;
-  bool East = false;
-  int ZoneHours = 0;             // never negative
-  int ZoneMinutes = 0;           // never negative
-  std::optional<bool> ZoneEast;  // none: the direction follows the longitude
+  astro::EastWest LongitudeSide = astro::EastWest::West;
+  int ZoneHours = 0;    // never negative
+  int ZoneMinutes = 0;  // never negative
+  astro::ZoneDirection ZoneSide = astro::ZoneDirection::FollowLongitude;
   std::string ZoneAbbreviation;  // "IST", when known
   bool DaylightSaving = false;
   std::string City;
@@ -98,9 +95,9 @@ std::string_view TrimSpaces(std::string_view text);
 std::optional<int> ConvertToInteger(std::string_view text);
 
 // Reads one panel: texts trimmed, numbers converted, zone values made
-// non-negative, the zone's direction taken from the panel or from a minus
-// sign that the time-zone picker wrote. A number that cannot be converted reads as 0; validation
-// refuses such panels before a chart is computed.
+// non-negative. A number that cannot be converted, or a side not chosen,
+// reads as 0 or North/West; validation refuses such panels before a chart
+// is computed.
 BirthDetails ReadBirthDetails(const PanelTexts& panel);
 
 // "UT 05:00, IST +5:30": the universal time a chart used and the zone's

@@ -96,20 +96,36 @@ void ScoreNames(MatchResult& r) {
   r.Verdict = std::string(VerdictFor(total));
 }
 
-MatchResult MatchFromPanels(const PanelTexts& boy, const PanelTexts& girl) {
+MatchResult MatchFromCharts(const astro::MoonChart& boy, const astro::MoonChart& girl) {
   MatchResult r;
-  r.BoyDetails = ReadBirthDetails(boy);
-  r.BoyMoon = astro::ComputeMoonChart(ChartInputOf(r.BoyDetails));
-  r.BoyChart = r.BoyMoon->chart;
-  r.GirlDetails = ReadBirthDetails(girl);
-  r.GirlMoon = astro::ComputeMoonChart(ChartInputOf(r.GirlDetails));
-  r.GirlChart = r.GirlMoon->chart;
+  r.BoyMoon = boy;
+  r.GirlMoon = girl;
+  r.BoyChart = boy.chart;
+  r.GirlChart = girl.chart;
   r.BoySign = PlainSignName(r.BoyChart.RashiName);
   r.GirlSign = PlainSignName(r.GirlChart.RashiName);
   r.BoyNakshatra = r.BoyChart.NakshatraName;
   r.GirlNakshatra = r.GirlChart.NakshatraName;
   ScoreNames(r);
   return r;
+}
+
+std::optional<MatchResult> MatchFromPanels(const PanelTexts& boy, const PanelTexts& girl,
+                                           const astro::MoonModel& model) {
+  BirthDetails boy_details = ReadBirthDetails(boy);
+  const auto boy_moon = model.Chart(ChartInputOf(boy_details));
+  if (!boy_moon) return std::nullopt;
+  BirthDetails girl_details = ReadBirthDetails(girl);
+  const auto girl_moon = model.Chart(ChartInputOf(girl_details));
+  if (!girl_moon) return std::nullopt;
+  MatchResult r = MatchFromCharts(*boy_moon, *girl_moon);
+  r.BoyDetails = std::move(boy_details);
+  r.GirlDetails = std::move(girl_details);
+  return r;
+}
+
+MatchResult MatchFromPanels(const PanelTexts& boy, const PanelTexts& girl) {
+  return *MatchFromPanels(boy, girl, astro::SeriesMoon());
 }
 
 MatchResult MatchFromReading(const StoredNames& names) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "astro/ephemeris.h"
+#include "astro/moon_model.h"
 #include "matching/kuta.h"
 #include "pipeline/birth_details.h"
 #include "reference/info.h"
@@ -69,8 +70,18 @@ std::string SummaryOf(std::string_view total_text);
 // the caller set them. Unset points count as 0 in the total.
 void ScoreNames(MatchResult& result);
 
-// A match computed from two validated panels: details read, charts
-// computed (boy first), names derived, then scored.
+// The one step from two computed Moon charts to a scored match: the charts
+// kept, the plain sign and star names derived, then scored. Birth details
+// are left empty for the caller to set.
+MatchResult MatchFromCharts(const astro::MoonChart& boy, const astro::MoonChart& girl);
+
+// A match from two validated panels with a lunar model: details read, both
+// charts computed (boy first), then MatchFromCharts. None when the model
+// cannot compute a chart (the precise Moon without its data files).
+std::optional<MatchResult> MatchFromPanels(const PanelTexts& boy, const PanelTexts& girl,
+                                           const astro::MoonModel& model);
+
+// The same with the program's own series, which never fails.
 MatchResult MatchFromPanels(const PanelTexts& boy, const PanelTexts& girl);
 
 // What a saved reading holds.

@@ -177,42 +177,20 @@ CoupleSensitivity ComputeCoupleSensitivity(const astro::MoonChart& boy,
   return s;
 }
 
-std::optional<MatchCertainty> AssessCertainty(const MatchResult& result, astro::Ephemeris ephemeris,
-                                              int minutes) {
+std::optional<MatchCertainty> AssessCertainty(const MatchResult& result,
+                                              const astro::MoonModel& model,
+                                              const astro::MoonModel* other, int minutes) {
   if (!result.BoyMoon || !result.GirlMoon) return std::nullopt;
-  const auto moon = astro::SiderealMoonFunctionOf(ephemeris);
   MatchCertainty c;
-  c.ephemeris = ephemeris;
-  c.boy = astro::FindMoonBoundaries(*result.BoyMoon, moon);
-  c.girl = astro::FindMoonBoundaries(*result.GirlMoon, moon);
-  c.couple = ComputeCoupleSensitivity(*result.BoyMoon, *result.GirlMoon, minutes, moon);
-  const bool other_is_precise = ephemeris == astro::Ephemeris::Series;
-  if (!other_is_precise || astro::PreciseMoonAvailable()) {
-    const auto other = astro::SiderealMoonFunctionOf(other_is_precise ? astro::Ephemeris::Precise
-                                                                      : astro::Ephemeris::Series);
-    c.boy_other_longitude = other(result.BoyMoon->time.T);
-    c.girl_other_longitude = other(result.GirlMoon->time.T);
+  c.ephemeris = model.kind;
+  c.boy = astro::FindMoonBoundaries(*result.BoyMoon, model.sidereal);
+  c.girl = astro::FindMoonBoundaries(*result.GirlMoon, model.sidereal);
+  c.couple = ComputeCoupleSensitivity(*result.BoyMoon, *result.GirlMoon, minutes, model.sidereal);
+  if (other != nullptr && other->kind != model.kind && other->Available()) {
+    c.boy_other_longitude = other->sidereal(result.BoyMoon->time.T);
+    c.girl_other_longitude = other->sidereal(result.GirlMoon->time.T);
   }
   return c;
-}
-
-std::optional<MatchResult> MatchFromPanelsWith(const PanelTexts& boy, const PanelTexts& girl,
-                                               astro::Ephemeris ephemeris) {
-  MatchResult r = MatchFromPanels(boy, girl);
-  if (ephemeris == astro::Ephemeris::Series) return r;
-  auto boy_moon = astro::ComputeMoonChartWith(ephemeris, ChartInputOf(r.BoyDetails));
-  auto girl_moon = astro::ComputeMoonChartWith(ephemeris, ChartInputOf(r.GirlDetails));
-  if (!boy_moon || !girl_moon) return std::nullopt;
-  r.BoyMoon = std::move(boy_moon);
-  r.GirlMoon = std::move(girl_moon);
-  r.BoyChart = r.BoyMoon->chart;
-  r.GirlChart = r.GirlMoon->chart;
-  r.BoySign = PlainSignName(r.BoyChart.RashiName);
-  r.GirlSign = PlainSignName(r.GirlChart.RashiName);
-  r.BoyNakshatra = r.BoyChart.NakshatraName;
-  r.GirlNakshatra = r.GirlChart.NakshatraName;
-  ScoreNames(r);
-  return r;
 }
 
 // ---- Texts ------------------------------------------------------------------
@@ -385,13 +363,10 @@ std::string CertaintyNote(const MatchResult& r, const MatchCertainty& c) {
   return note;
 }
 
-std::optional<CertaintyTexts> CertaintyTextsOf(const MatchResult& result,
-                                               astro::Ephemeris ephemeris, int minutes) {
-  const auto certainty = AssessCertainty(result, ephemeris, minutes);
-  if (!certainty) return std::nullopt;
-  return CertaintyTexts{MoonStayLine(*result.BoyMoon, certainty->boy),
-                        MoonStayLine(*result.GirlMoon, certainty->girl),
-                        CertaintyNote(result, *certainty)};
+CertaintyTexts CertaintyTextsOf(const MatchResult& result, const MatchCertainty& certainty) {
+  return CertaintyTexts{MoonStayLine(*result.BoyMoon, certainty.boy),
+                        MoonStayLine(*result.GirlMoon, certainty.girl),
+                        CertaintyNote(result, certainty)};
 }
 
 }  // namespace gunamela::pipeline

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "astro/boundaries.h"
-#include "astro/precise_moon.h"
+#include "astro/moon_model.h"
 #include "matching/kuta.h"
 #include "pipeline/birth_details.h"
 #include "pipeline/match.h"
@@ -98,14 +98,12 @@ struct MatchCertainty {
 };
 
 // None for a match scored from a saved reading, which has no charts. The
-// charts in `result` must have been computed with `ephemeris`.
-std::optional<MatchCertainty> AssessCertainty(const MatchResult& result, astro::Ephemeris ephemeris,
+// charts in `result` must have been computed with `model`; `other`, when
+// given and available, is the model the charts are compared with.
+std::optional<MatchCertainty> AssessCertainty(const MatchResult& result,
+                                              const astro::MoonModel& model,
+                                              const astro::MoonModel* other,
                                               int minutes = kDefaultSensitivityMinutes);
-
-// A match from two validated panels with the chosen lunar model; none when
-// the precise ephemeris cannot be read.
-std::optional<MatchResult> MatchFromPanelsWith(const PanelTexts& boy, const PanelTexts& girl,
-                                               astro::Ephemeris ephemeris);
 
 // "9 h 42 min", "42 min", "less than a minute": a span of minutes, cut to
 // whole minutes.
@@ -129,11 +127,9 @@ struct CertaintyTexts {
   std::string note;       // CertaintyNote, empty when there is nothing to say
 };
 
-// All three for a match whose charts were computed with `ephemeris`; none
-// for a match scored from a saved reading.
-std::optional<CertaintyTexts> CertaintyTextsOf(const MatchResult& result,
-                                               astro::Ephemeris ephemeris,
-                                               int minutes = kDefaultSensitivityMinutes);
+// All three from an assessment; none for a match scored from a saved
+// reading (which has no assessment).
+CertaintyTexts CertaintyTextsOf(const MatchResult& result, const MatchCertainty& certainty);
 
 // How often the program's series and the precise ephemeris disagree, as
 // measured by tools/agreement over 200,000 random moments of 1901-2050

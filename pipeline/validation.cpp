@@ -55,11 +55,11 @@ std::optional<ValidationFault> CheckPresence(const PanelTexts& panel, Person who
     }
     ++row;
   }
-  if (!panel.North && !panel.South) {
+  if (!panel.LatitudeSide) {
     return Fault(first_row + 10, "Please Select Direction For The Latitude", MessageIcon::Error,
                  FaultAction::ChooseOption, who, PanelField::North);
   }
-  if (!panel.East && !panel.West) {
+  if (!panel.LongitudeSide) {
     return Fault(first_row + 11, "Please Select Direction For The Longitude", MessageIcon::Error,
                  FaultAction::ChooseOption, who, PanelField::East);
   }
@@ -67,7 +67,7 @@ std::optional<ValidationFault> CheckPresence(const PanelTexts& panel, Person who
 }
 
 // Values that cannot be a place on Earth or a civil time zone. The zone
-// fields are judged by magnitude, since the time-zone picker writes "-5".
+// fields hold magnitudes: their direction is a choice of its own.
 std::optional<ValidationFault> CheckRanges(const PanelTexts& panel, Person who) {
   const bool boy = who == Person::Boy;
   int row = kFirstRangeRow + (boy ? 0 : 10);
@@ -77,14 +77,14 @@ std::optional<ValidationFault> CheckRanges(const PanelTexts& panel, Person who) 
   auto number = [](const std::string& text) { return ConvertToInteger(TrimSpaces(text)); };
 
   const auto zone_hour = number(panel.ZoneHour);
-  if (!zone_hour || std::abs(*zone_hour) > 14) {
+  if (!zone_hour || *zone_hour < 0 || *zone_hour > 14) {
     return fault(boy ? "Please Enter Your Hour Of Time Zone From 0 To 14"
                      : "Please Enter Your Partner's Hour Of Time Zone From 0 To 14",
                  PanelField::ZoneHour);
   }
   ++row;
   const auto zone_minute = number(panel.ZoneMinute);
-  if (!zone_minute || std::abs(*zone_minute) > 59) {
+  if (!zone_minute || *zone_minute < 0 || *zone_minute > 59) {
     return fault(boy ? "Please Enter Your Minute Of Time Zone From 0 To 59"
                      : "Please Enter Your Partner's Minute Of Time Zone From 0 To 59",
                  PanelField::ZoneMinute);

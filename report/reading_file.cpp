@@ -84,10 +84,9 @@ std::optional<pipeline::StoredNames> ParseReadingFile(std::string_view bytes) {
       !matching::NakshatraIndexOf(names.GirlNakshatra)) {
     return std::nullopt;
   }
-  if (lines.size() >= 6) {
-    names.BoyMoonDegrees = DegreesFrom(UnshiftText(lines[4]));
-    names.GirlMoonDegrees = DegreesFrom(UnshiftText(lines[5]));
-  }
+  // A file cut short after the boy's degree still keeps his.
+  if (lines.size() >= 5) names.BoyMoonDegrees = DegreesFrom(UnshiftText(lines[4]));
+  if (lines.size() >= 6) names.GirlMoonDegrees = DegreesFrom(UnshiftText(lines[5]));
   return names;
 }
 
@@ -145,15 +144,46 @@ WriteResult WriteReadingFile(const std::string& path, const pipeline::MatchResul
   return WriteFileAtomically(path, ReadingFileBytes(result));
 }
 
-std::optional<pipeline::StoredNames> ReadReadingFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+ReadingFileRead LoadReadingFile(const std::string& path) {
+  // Opened without waiting, so that a pipe or a device offered under a
+  // reading's name cannot hold the program; only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return {std::nullopt, ErrnoText("cannot open the file")};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return {std::nullopt, "not a regular file"};
+  }
+  if (static_cast<std::size_t>(info.st_size) > kMaxReadingFileSize) {
+    ::close(fd);
+    return {std::nullopt, "too large to be a reading"};
+  }
   std::string bytes(kMaxReadingFileSize + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  const auto got = static_cast<std::size_t>(in.gcount());
-  if (got > kMaxReadingFileSize || in.bad()) return std::nullopt;
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string reason = ErrnoText("cannot read the file");
+      ::close(fd);
+      return {std::nullopt, reason};
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got > kMaxReadingFileSize) return {std::nullopt, "too large to be a reading"};
   bytes.resize(got);
-  return ParseReadingFile(bytes);
+  auto names = ParseReadingFile(bytes);
+  if (!names) {
+    return {std::nullopt,
+            "the first four lines are not two signs and two nakshatras of the tables"};
+  }
+  return {std::move(names), {}};
+}
+
+std::optional<pipeline::StoredNames> ReadReadingFile(const std::string& path) {
+  return LoadReadingFile(path).names;
 }
 
 bool HasReadingFileName(std::string_view path) {

@@ -38,8 +38,19 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes)
 // Saves a match's reading to `path` atomically.
 WriteResult WriteReadingFile(const std::string& path, const pipeline::MatchResult& result);
 
-// Reads a reading file; none when it cannot be read or is not a valid
-// reading. Files larger than any reading are not read.
+// A reading file as read: the names, or why there are none (for a second
+// line under kCheckTheFile).
+struct ReadingFileRead {
+  std::optional<pipeline::StoredNames> names;
+  std::string reason;
+};
+
+// Reads a reading file. Anything but a regular file (a pipe, a device, a
+// folder) is refused before a byte is read, as are files larger than any
+// reading.
+ReadingFileRead LoadReadingFile(const std::string& path);
+
+// The names of LoadReadingFile alone.
 std::optional<pipeline::StoredNames> ReadReadingFile(const std::string& path);
 
 // The open command's name check: the full name must end in "kun", exactly.

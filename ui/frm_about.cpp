@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/web_pages.h"
+#include "session/web_pages.h"
 #include "report/report.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
@@ -13,7 +13,7 @@
 
 namespace gunamela::ui {
 
-frmAbout::frmAbout(app::Platform& platform, QWidget* parent)
+frmAbout::frmAbout(session::Platform& platform, QWidget* parent)
     : QDialog(parent), platform_(platform) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(ToQt(kWindowCaption));
@@ -77,9 +77,9 @@ frmAbout::frmAbout(app::Platform& platform, QWidget* parent)
 
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(lblCoBrand, &LinkLabel::clicked, this,
-          [this] { app::OpenWebPage(platform_, app::pages::kFullyBranded); });
+          [this] { session::OpenWebPage(platform_, session::pages::kFullyBranded); });
   connect(lblHomePage, &LinkLabel::clicked, this,
-          [this] { app::OpenWebPage(platform_, app::pages::kHome); });
+          [this] { session::OpenWebPage(platform_, session::pages::kHome); });
 }
 
 }  // namespace gunamela::ui

@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-namespace gunamela::app {
+namespace gunamela::session {
 class Platform;
 }
 
@@ -20,7 +20,7 @@ class frmAbout : public QDialog {
   Q_OBJECT
 
  public:
-  frmAbout(app::Platform& platform, QWidget* parent);
+  frmAbout(session::Platform& platform, QWidget* parent);
 
   PictureBox* picIcon = nullptr;
   QLabel* Label2 = nullptr;
@@ -32,7 +32,7 @@ class frmAbout : public QDialog {
   QPushButton* cmdOK = nullptr;
 
  private:
-  app::Platform& platform_;
+  session::Platform& platform_;
 };
 
 }  // namespace gunamela::ui

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "pipeline/birth_details.h"
-#include "ui/atlas_fill.h"
+#include "session/atlas_fill.h"
 #include "ui/look.h"
 
 namespace gunamela::ui {

@@ -18,11 +18,11 @@
 #include <algorithm>
 #include <variant>
 
-#include "app/platform.h"
-#include "app/session.h"
-#include "app/web_pages.h"
+#include "session/platform.h"
+#include "session/session.h"
+#include "session/web_pages.h"
 #include "report/reading_file.h"
-#include "ui/certainty.h"
+#include "session/commands.h"
 #include "ui/frm_about.h"
 #include "ui/frm_time_zone.h"
 #include "ui/frm_vedic_result.h"
@@ -44,9 +44,9 @@ QString Letter(Person who) {
   return who == Person::Boy ? QStringLiteral("M") : QStringLiteral("F");
 }
 
-app::MessageIcon IconOf(pipeline::MessageIcon icon) {
-  return icon == pipeline::MessageIcon::Error ? app::MessageIcon::Error
-                                              : app::MessageIcon::Information;
+session::MessageIcon IconOf(pipeline::MessageIcon icon) {
+  return icon == pipeline::MessageIcon::Error ? session::MessageIcon::Error
+                                              : session::MessageIcon::Information;
 }
 
 QComboBox* NewList(const QString& name, QWidget* parent) {
@@ -90,7 +90,7 @@ void SetOption(QRadioButton* option, bool chosen) {
 
 }  // namespace
 
-frmMain::frmMain(app::Session& session, app::Platform& platform, QWidget* parent)
+frmMain::frmMain(session::Session& session, session::Platform& platform, QWidget* parent)
     : QMainWindow(parent), session_(session), platform_(platform) {
   setObjectName(QStringLiteral("frmMain"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -237,9 +237,9 @@ QWidget* frmMain::CreateContent() {
   connect(girl_.cmdBrowse, &QPushButton::clicked, this, &frmMain::cmdFemaleBrowse_Click);
   connect(boy_.lblTZHelp, &LinkLabel::clicked, this, &frmMain::lblMTZHelp_Click);
   connect(girl_.lblTZHelp, &LinkLabel::clicked, this, &frmMain::lblFTZHelp_Click);
-  connect(Label61, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kHome); });
-  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kFullyBranded); });
-  connect(lblCobrand, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kCoBrand); });
+  connect(Label61, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kHome); });
+  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kFullyBranded); });
+  connect(lblCobrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kCoBrand); });
   return content;
 }
 
@@ -470,12 +470,12 @@ void frmMain::cmdCalculate_Click() {
     return;
   }
   if (std::holds_alternative<IncompleteMatch>(outcome)) {
-    platform_.ShowMessage(report::kCheckTheFile, app::MessageIcon::Error);
+    platform_.ShowMessage(report::kCheckTheFile, session::MessageIcon::Error);
     return;
   }
   session_.LatestResult = std::get<pipeline::MatchResult>(std::move(outcome));
   if (precise_asked && session_.LatestEphemeris != astro::Ephemeris::Precise) {
-    platform_.ShowMessage(kPreciseMoonUnavailable, app::MessageIcon::Information);
+    platform_.ShowMessage(kPreciseMoonUnavailable, session::MessageIcon::Information);
   }
 
   auto* result = new frmVedicResult(session_, platform_, *session_.LatestResult);
@@ -500,20 +500,20 @@ void frmMain::ShowFault(const pipeline::ValidationFault& fault) {
 }
 
 void frmMain::cmdOpen_Click() {
-  app::FileDialogRequest request;
+  session::FileDialogRequest request;
   request.Title = "Select the source file";
   request.Filter = "Gunamela (*.kun)";
   request.DefaultExtension = "kun";
-  request.Flags = app::kFileMustExist | app::kHideReadOnly | app::kNoReadOnlyReturn;
+  request.Flags = session::kFileMustExist | session::kHideReadOnly | session::kNoReadOnlyReturn;
   const auto path = platform_.ChooseFileToOpen(request);
   if (!path) return;
   if (!report::HasReadingFileName(*path)) {
-    platform_.ShowMessage(report::kCheckTheFile, app::MessageIcon::Error);
+    platform_.ShowMessage(report::kCheckTheFile, session::MessageIcon::Error);
     return;
   }
   auto names = report::ReadReadingFile(*path);
   if (!names) {
-    platform_.ShowMessage(report::kCheckTheFile, app::MessageIcon::Error);
+    platform_.ShowMessage(report::kCheckTheFile, session::MessageIcon::Error);
     return;
   }
   session_.StoredNames = *std::move(names);
@@ -523,7 +523,7 @@ void frmMain::cmdOpen_Click() {
 
 void frmMain::cmdExit_Click() { close(); }
 
-void frmMain::cmdDonate_Click() { OpenPage(app::pages::kDonate); }
+void frmMain::cmdDonate_Click() { OpenPage(session::pages::kDonate); }
 
 void frmMain::cmdMaleBrowse_Click() { PlaceLookup(Person::Boy); }
 
@@ -535,7 +535,7 @@ void frmMain::PlaceLookup(Person who) {
   const std::string state = ToStd(c.txtState->text());
   const std::string country = ToStd(c.txtCountry->text());
   if (const auto fault = CheckPlaceForLookup(city, state, country)) {
-    platform_.ShowMessage(fault->Message, app::MessageIcon::Error);
+    platform_.ShowMessage(fault->Message, session::MessageIcon::Error);
     if (auto* box = findChild<QWidget*>(ToQt(pipeline::ControlNameOf(who, fault->Field)))) {
       box->setFocus(Qt::OtherFocusReason);
     }
@@ -559,7 +559,7 @@ void frmMain::mnuAbout_Click() {
   about.exec();
 }
 
-void frmMain::OpenPage(std::string_view page_key) { app::OpenWebPage(platform_, page_key); }
+void frmMain::OpenPage(std::string_view page_key) { session::OpenWebPage(platform_, page_key); }
 
 void frmMain::closeEvent(QCloseEvent* event) {
   event->accept();

@@ -18,7 +18,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
-namespace gunamela::app {
+namespace gunamela::session {
 class Platform;
 struct Session;
 }  // namespace gunamela::app
@@ -33,7 +33,7 @@ class frmMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  frmMain(app::Session& session, app::Platform& platform, QWidget* parent = nullptr);
+  frmMain(session::Session& session, session::Platform& platform, QWidget* parent = nullptr);
 
   // One panel's controls; object names carry M (boy) or F (girl) after the
   // type prefix: txtMName, cboFYear, optMNorth, ...
@@ -132,8 +132,8 @@ class frmMain : public QMainWindow {
   void ShowTimeZonePicker(pipeline::Person who);
   void OpenPage(std::string_view page_key);
 
-  app::Session& session_;
-  app::Platform& platform_;
+  session::Session& session_;
+  session::Platform& platform_;
   KeystrokeFilter* filter_ = nullptr;
   bool switching_ = false;  // the result window is taking this one's place
 

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/platform.h"
-#include "app/web_pages.h"
+#include "session/platform.h"
+#include "session/web_pages.h"
 #include "report/reading_file.h"
 #include "report/sinks.h"
 #include "ui/link_label.h"
@@ -84,7 +84,7 @@ void LinkTextBox::mouseMoveEvent(QMouseEvent* event) {
 
 // ---- The viewer ---------------------------------------------------------------------
 
-frmSave::frmSave(app::Platform& platform, pipeline::MatchResult result, QWidget* parent)
+frmSave::frmSave(session::Platform& platform, pipeline::MatchResult result, QWidget* parent)
     : QDialog(parent), platform_(platform), result_(std::move(result)) {
   setObjectName(QStringLiteral("frmSave"));
   setWindowTitle(ToQt(kWindowCaption));
@@ -166,10 +166,10 @@ frmSave::frmSave(app::Platform& platform, pipeline::MatchResult result, QWidget*
   connect(cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
   connect(cmdSavePdf, &QPushButton::clicked, this, &frmSave::cmdSavePdf_Click);
   connect(cmdSaveRtf, &QPushButton::clicked, this, &frmSave::cmdSaveRtf_Click);
-  connect(Label1, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kHome); });
-  connect(Label14, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kHome); });
-  connect(lblCobrand, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kCoBrand); });
-  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kFullyBranded); });
+  connect(Label1, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kHome); });
+  connect(Label14, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kHome); });
+  connect(lblCobrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kCoBrand); });
+  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kFullyBranded); });
 }
 
 void frmSave::WriteReport(report::ReportKind kind) {
@@ -188,7 +188,7 @@ void frmSave::cmdSave_Click() {
   if (!path) return;
   const report::WriteResult written = report::WriteReadingFile(*path, result_);
   if (!written.ok) {
-    platform_.ShowMessage(SaveFailureMessage(*path, written.error), app::MessageIcon::Error);
+    platform_.ShowMessage(SaveFailureMessage(*path, written.error), session::MessageIcon::Error);
   }
 }
 
@@ -198,7 +198,7 @@ void frmSave::cmdPrint_Click() {
   cursor.clearSelection();
   RTB->setTextCursor(cursor);
   if (!platform_.PrintDocument(*RTB->document())) {
-    platform_.ShowMessage(kNoPrinter, app::MessageIcon::Information);
+    platform_.ShowMessage(kNoPrinter, session::MessageIcon::Information);
   }
 }
 
@@ -231,12 +231,12 @@ void frmSave::cmdSaveRtf_Click() {
 
 std::optional<std::string> frmSave::ChooseTarget(std::string_view filter,
                                                  std::string_view extension) {
-  app::FileDialogRequest request;
-  request.Title = std::string(app::kMessageTitle);
+  session::FileDialogRequest request;
+  request.Title = std::string(session::kMessageTitle);
   request.Filter = std::string(filter);
   request.DefaultExtension = std::string(extension);
   request.Flags =
-      app::kOverwritePrompt | app::kHideReadOnly | app::kPathMustExist | app::kNoReadOnlyReturn;
+      session::kOverwritePrompt | session::kHideReadOnly | session::kPathMustExist | session::kNoReadOnlyReturn;
   auto path = platform_.ChooseFileToSave(request);
   if (!path || path->empty()) return std::nullopt;
   return WithDefaultExtension(*std::move(path), extension);
@@ -245,11 +245,11 @@ std::optional<std::string> frmSave::ChooseTarget(std::string_view filter,
 void frmSave::WriteFile(const std::string& path, std::string_view bytes) {
   const report::WriteResult written = report::WriteFileAtomically(path, bytes);
   if (!written.ok) {
-    platform_.ShowMessage(SaveFailureMessage(path, written.error), app::MessageIcon::Error);
+    platform_.ShowMessage(SaveFailureMessage(path, written.error), session::MessageIcon::Error);
   }
 }
 
-void frmSave::OpenPage(std::string_view page_key) { app::OpenWebPage(platform_, page_key); }
+void frmSave::OpenPage(std::string_view page_key) { session::OpenWebPage(platform_, page_key); }
 
 // ---- Helpers ---------------------------------------------------------------------------
 

@@ -15,7 +15,7 @@
 class QGroupBox;
 class QPushButton;
 
-namespace gunamela::app {
+namespace gunamela::session {
 class Platform;
 }
 
@@ -50,7 +50,7 @@ class frmSave : public QDialog {
  public:
   // `result` is the match whose reports the viewer shows and whose reading
   // it saves.
-  frmSave(app::Platform& platform, pipeline::MatchResult result, QWidget* parent = nullptr);
+  frmSave(session::Platform& platform, pipeline::MatchResult result, QWidget* parent = nullptr);
 
   // Writes the saved edition of a report into RTB, replacing what it held.
   void WriteReport(report::ReportKind kind);
@@ -79,7 +79,7 @@ class frmSave : public QDialog {
   void WriteFile(const std::string& path, std::string_view bytes);
   void OpenPage(std::string_view page_key);
 
-  app::Platform& platform_;
+  session::Platform& platform_;
   pipeline::MatchResult result_;
   report::ReportKind kind_ = report::ReportKind::Guna;
 };

@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/session.h"
+#include "session/session.h"
 #include "ui/frm_main.h"
 #include "ui/look.h"
 #include "ui/time_zones.h"
 
 namespace gunamela::ui {
 
-frmTimeZone::frmTimeZone(const app::Session& session, frmMain& input)
+frmTimeZone::frmTimeZone(const session::Session& session, frmMain& input)
     : QDialog(&input), session_(session), input_(input) {
   setObjectName(QStringLiteral("frmTimeZone"));
   setWindowTitle(ToQt(kWindowCaption));

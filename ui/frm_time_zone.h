@@ -7,7 +7,7 @@
 class QListWidget;
 class QPushButton;
 
-namespace gunamela::app {
+namespace gunamela::session {
 struct Session;
 }
 
@@ -20,7 +20,7 @@ class frmTimeZone : public QDialog {
 
  public:
   // Writes into the panel of session.TimeZoneTarget on `input`.
-  frmTimeZone(const app::Session& session, frmMain& input);
+  frmTimeZone(const session::Session& session, frmMain& input);
 
   QListWidget* lstTimeZone = nullptr;
   QPushButton* cmdQuit = nullptr;
@@ -33,7 +33,7 @@ class frmTimeZone : public QDialog {
   // The selected position, -1 when nothing is selected.
   int SelectedRow() const;
 
-  const app::Session& session_;
+  const session::Session& session_;
   frmMain& input_;
 };
 

@@ -19,9 +19,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "app/platform.h"
-#include "app/session.h"
-#include "app/web_pages.h"
+#include "session/platform.h"
+#include "session/session.h"
+#include "session/web_pages.h"
 #include "matching/kuta.h"
 #include "report/report.h"
 #include "ui/frm_about.h"
@@ -104,7 +104,7 @@ QLabel* Heading(const QString& text, QWidget* parent, int extra_points) {
 
 }  // namespace
 
-frmVedicResult::frmVedicResult(app::Session& session, app::Platform& platform,
+frmVedicResult::frmVedicResult(session::Session& session, session::Platform& platform,
                                const pipeline::MatchResult& result, QWidget* parent)
     : QMainWindow(parent), session_(session), platform_(platform) {
   setObjectName(QStringLiteral("frmVedicResult"));
@@ -233,7 +233,7 @@ QWidget* frmVedicResult::CreateContent() {
   connect(all_.tabs, &QTabBar::currentChanged, this, &frmVedicResult::TSAll_Click);
   connect(cmdSave, &QPushButton::clicked, this, &frmVedicResult::cmdSave_Click);
   connect(cmdBack, &QPushButton::clicked, this, &frmVedicResult::cmdBack_Click);
-  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kFullyBranded); });
+  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kFullyBranded); });
   return content;
 }
 
@@ -386,7 +386,7 @@ QWidget* frmVedicResult::CreateInterpretation() {
                                page);
   layout->addWidget(RTB, 1);
   layout->addWidget(lblHyperlink, 0, Qt::AlignHCenter);
-  connect(lblHyperlink, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kHome); });
+  connect(lblHyperlink, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kHome); });
   return page;
 }
 
@@ -669,8 +669,8 @@ QWidget* frmVedicResult::CreateAboutPage(const QString& home_link_name,
                                 column_widget);
   column->addWidget(details, 0, Qt::AlignHCenter);
   column->addStretch(1);
-  connect(home, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kHome); });
-  connect(details, &LinkLabel::clicked, this, [this] { OpenPage(app::pages::kFullyBranded); });
+  connect(home, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kHome); });
+  connect(details, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kFullyBranded); });
   return page;
 }
 
@@ -834,7 +834,7 @@ void frmVedicResult::mnuAbout_Click() {
   about.exec();
 }
 
-void frmVedicResult::OpenPage(std::string_view page_key) { app::OpenWebPage(platform_, page_key); }
+void frmVedicResult::OpenPage(std::string_view page_key) { session::OpenWebPage(platform_, page_key); }
 
 void frmVedicResult::closeEvent(QCloseEvent* event) {
   event->accept();

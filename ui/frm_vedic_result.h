@@ -23,7 +23,7 @@ class QStackedWidget;
 class QTabBar;
 class QTextEdit;
 
-namespace gunamela::app {
+namespace gunamela::session {
 class Platform;
 struct Session;
 }  // namespace gunamela::app
@@ -38,7 +38,7 @@ class frmVedicResult : public QMainWindow {
 
  public:
   // Loads the window for a match and fills every page of it.
-  frmVedicResult(app::Session& session, app::Platform& platform,
+  frmVedicResult(session::Session& session, session::Platform& platform,
                  const pipeline::MatchResult& result, QWidget* parent = nullptr);
 
   // The tab strips by name ("TSAll", "TSD", "TSM", "TSF", "TSNM", "TSNF"):
@@ -178,8 +178,8 @@ class frmVedicResult : public QMainWindow {
   // The report viewer takes the report of the tab in view.
   void ShowReport(report::ReportKind kind);
 
-  app::Session& session_;
-  app::Platform& platform_;
+  session::Session& session_;
+  session::Platform& platform_;
   bool switching_ = false;  // the input window is taking this one's place
 
   Strip all_;

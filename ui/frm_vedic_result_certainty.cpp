@@ -4,8 +4,8 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "app/session.h"
-#include "ui/certainty.h"
+#include "session/session.h"
+#include "session/commands.h"
 #include "ui/frm_vedic_result.h"
 #include "ui/look.h"
 #include "ui/settings_menu.h"

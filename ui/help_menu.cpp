@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/web_pages.h"
+#include "session/web_pages.h"
 
 namespace gunamela::ui {
 
@@ -42,11 +42,11 @@ HelpMenu AddHelpMenu(QMenuBar* bar, const HelpMenuNames& names, QObject* context
   const auto page = [&](QAction* action, std::string_view key) {
     QObject::connect(action, &QAction::triggered, context, [open_page, key] { open_page(key); });
   };
-  page(h.online, app::pages::kHelp);
-  page(h.visit, app::pages::kHome);
-  page(h.update, app::pages::kDownload);
-  page(h.donate, app::pages::kDonate);
-  page(h.make_money, app::pages::kFullyBranded);
+  page(h.online, session::pages::kHelp);
+  page(h.visit, session::pages::kHome);
+  page(h.update, session::pages::kDownload);
+  page(h.donate, session::pages::kDonate);
+  page(h.make_money, session::pages::kFullyBranded);
   QObject::connect(h.about, &QAction::triggered, context, [about] { about(); });
   return h;
 }

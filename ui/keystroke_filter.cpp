@@ -4,11 +4,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/platform.h"
+#include "session/platform.h"
 
 namespace gunamela::ui {
 
-KeystrokeFilter::KeystrokeFilter(app::Platform& platform, QObject* parent)
+KeystrokeFilter::KeystrokeFilter(session::Platform& platform, QObject* parent)
     : QObject(parent), platform_(platform) {}
 
 void KeystrokeFilter::Watch(QLineEdit* box, FieldKind kind, int typed_limit) {
@@ -39,7 +39,7 @@ bool KeystrokeFilter::eventFilter(QObject* watched, QEvent* event) {
 
   const int code = text.at(0).unicode();
   if (!IsKeystrokeAllowed(code, field->kind)) {
-    platform_.ShowMessage(RefusalMessage(field->kind), app::MessageIcon::Error);
+    platform_.ShowMessage(RefusalMessage(field->kind), session::MessageIcon::Error);
     return true;
   }
   if (code == kBackspaceCode || code == kDeleteCode) return false;

@@ -10,7 +10,7 @@
 
 class QLineEdit;
 
-namespace gunamela::app {
+namespace gunamela::session {
 class Platform;
 }
 
@@ -42,7 +42,7 @@ class KeystrokeFilter : public QObject {
   Q_OBJECT
 
  public:
-  KeystrokeFilter(app::Platform& platform, QObject* parent);
+  KeystrokeFilter(session::Platform& platform, QObject* parent);
 
   // typed_limit 0: no limit.
   void Watch(QLineEdit* box, FieldKind kind, int typed_limit = 0);
@@ -58,7 +58,7 @@ class KeystrokeFilter : public QObject {
   };
   const Watched* Find(QObject* object) const;
 
-  app::Platform& platform_;
+  session::Platform& platform_;
   std::vector<Watched> watched_;
 };
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 
-#include "app/platform.h"
+#include "session/platform.h"
 #include "ui/frm_atlas.h"
 #include "ui/frm_main.h"
 #include "ui/look.h"
@@ -24,7 +24,7 @@ constexpr int kRowRole = Qt::UserRole + 2;
 
 }  // namespace
 
-PanelAtlas::PanelAtlas(frmMain& window, pipeline::Person who, app::Platform& platform)
+PanelAtlas::PanelAtlas(frmMain& window, pipeline::Person who, session::Platform& platform)
     : QObject(&window), window_(window), who_(who), platform_(platform) {
   const frmMain::PanelControls& c = window_.Panel(who_);
 
@@ -61,7 +61,7 @@ void PanelAtlas::FindInAtlas() {
   const frmMain::PanelControls& c = window_.Panel(who_);
   const std::string query(pipeline::TrimSpaces(ToStd(c.txtCity->text())));
   if (!query.empty() && atlas::FindPlaces(query, 1).empty()) {
-    platform_.ShowMessage(NotFoundText(query), app::MessageIcon::Information);
+    platform_.ShowMessage(NotFoundText(query), session::MessageIcon::Information);
     return;
   }
   frmAtlas dialog(ToQt(query), ToStd(c.txtState->text()), ToStd(c.txtCountry->text()), &window_);
@@ -82,7 +82,7 @@ void PanelAtlas::ChoosePlace(const atlas::Place& place) {
     case ZoneStep::Kind::Keep:
       break;
     case ZoneStep::Kind::Fail:
-      platform_.ShowMessage(step.error, app::MessageIcon::Information);
+      platform_.ShowMessage(step.error, session::MessageIcon::Information);
       break;
     case ZoneStep::Kind::Write:
       Remember(next, step.reading);
@@ -172,7 +172,7 @@ void PanelAtlas::MomentChanged() {
     case ZoneStep::Kind::Keep:
       return;
     case ZoneStep::Kind::Fail:
-      platform_.ShowMessage(step.error, app::MessageIcon::Information);
+      platform_.ShowMessage(step.error, session::MessageIcon::Information);
       Forget(memory_, PanelEdit::PlaceTyped);
       break;
     case ZoneStep::Kind::Write:

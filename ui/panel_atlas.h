@@ -9,13 +9,13 @@
 
 #include "atlas/atlas.h"
 #include "pipeline/birth_details.h"
-#include "ui/atlas_fill.h"
+#include "session/atlas_fill.h"
 
 class QCompleter;
 class QModelIndex;
 class QStandardItemModel;
 
-namespace gunamela::app {
+namespace gunamela::session {
 class Platform;
 }
 
@@ -28,7 +28,7 @@ class PanelAtlas : public QObject {
 
  public:
   // Watches the panel of `who` on `window`; the panel's controls exist.
-  PanelAtlas(frmMain& window, pipeline::Person who, app::Platform& platform);
+  PanelAtlas(frmMain& window, pipeline::Person who, session::Platform& platform);
 
   // The atlas window for the City text. A City that the atlas does not know
   // is said so, and nothing changes.
@@ -65,7 +65,7 @@ class PanelAtlas : public QObject {
 
   frmMain& window_;
   pipeline::Person who_;
-  app::Platform& platform_;
+  session::Platform& platform_;
   ZoneMemory memory_;
   QCompleter* completer_ = nullptr;
   QStandardItemModel* suggestions_ = nullptr;

@@ -3,26 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "ui/certainty.h"
 
 namespace gunamela::ui {
 
 using pipeline::PanelField;
 using pipeline::Person;
-
-CalculationOutcome Calculate(app::Session& session, const pipeline::PanelTexts& boy,
-                             const pipeline::PanelTexts& girl) {
-  pipeline::MatchResult result;
-  if (session.ReadingOpened) {
-    session.ReadingOpened = false;
-    result = pipeline::MatchFromReading(session.StoredNames);
-  } else {
-    if (auto fault = pipeline::ValidateInputs(boy, girl)) return *std::move(fault);
-    result = MatchWithChosenMoon(session, boy, girl);
-  }
-  if (!result.IsComplete()) return IncompleteMatch{};
-  return result;
-}
 
 std::optional<LookupFault> CheckPlaceForLookup(std::string_view city, std::string_view state,
                                                std::string_view country) {

@@ -1,5 +1,5 @@
 // The decisions of the windows, kept out of their slots so that they can be
-// read and tested on their own: what the calculate command does, which page
+// read and tested on their own: which page
 // a paging button shows, which report a tab has, the detail label texts,
 // the place lookup and when closing a window ends the program.
 #pragma once
@@ -7,31 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
-#include "app/session.h"
 #include "pipeline/birth_details.h"
 #include "pipeline/match.h"
 #include "pipeline/validation.h"
 #include "report/report.h"
 
 namespace gunamela::ui {
-
-// ---- The calculate command --------------------------------------------
-
-// The match could not be scored: a saved reading named something outside
-// the tables. Shown as "Please Check The File."; nothing changes.
-struct IncompleteMatch {};
-
-using CalculationOutcome =
-    std::variant<pipeline::ValidationFault, IncompleteMatch, pipeline::MatchResult>;
-
-// An opened reading is scored without looking at the panels (and the flag
-// is cleared); otherwise the panels are validated and, when they pass,
-// matched with the session's lunar model (MatchWithChosenMoon). The caller
-// shows a fault or stores the match.
-CalculationOutcome Calculate(app::Session& session, const pipeline::PanelTexts& boy,
-                             const pipeline::PanelTexts& girl);
 
 // ---- The place lookup ---------------------------------------------------
 

@@ -5,14 +5,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/platform.h"
-#include "app/session.h"
-#include "ui/certainty.h"
+#include "session/platform.h"
+#include "session/session.h"
+#include "session/commands.h"
 
 namespace gunamela::ui {
 
 SettingsMenu AddSettingsMenu(QMainWindow& window, QMenu* before, const QString& title,
-                             app::Session& session, app::Platform& platform) {
+                             session::Session& session, session::Platform& platform) {
   SettingsMenu m;
   m.menu = new QMenu(title, &window);
   m.menu->setObjectName(QStringLiteral("mnuSettings"));

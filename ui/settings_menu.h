@@ -8,7 +8,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 
-namespace gunamela::app {
+namespace gunamela::session {
 class Platform;
 struct Session;
 }  // namespace gunamela::app
@@ -24,6 +24,6 @@ struct SettingsMenu {
 // it is null). The item shows the session's choice; choosing it changes the
 // session and the settings store, and the next match uses it.
 SettingsMenu AddSettingsMenu(QMainWindow& window, QMenu* before, const QString& title,
-                             app::Session& session, app::Platform& platform);
+                             session::Session& session, session::Platform& platform);
 
 }  // namespace gunamela::ui

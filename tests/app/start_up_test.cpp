@@ -14,7 +14,7 @@
 #include "app/single_instance.h"
 #include "app/start_up.h"
 #include "app/update_reminder.h"
-#include "app/web_pages.h"
+#include "session/web_pages.h"
 #include "app/windows_1252.h"
 #include "report/shift_text.h"
 #include "window_test_support.h"
@@ -149,14 +149,14 @@ class StartUpTest : public QObject {
       QCOMPARE(h_->platform.questions[0].Text,
                std::string("There maybe an update to this software available\r"
                            "Do you want to check for an update?"));
-      QVERIFY(h_->platform.questions[0].Icon == app::MessageIcon::Information);
+      QVERIFY(h_->platform.questions[0].Icon == session::MessageIcon::Information);
     } else {
       QVERIFY(h_->platform.questions.empty());
     }
     QCOMPARE(h_->platform.settings.size(), std::size_t{1});
     QCOMPARE(Bytes(h_->platform.settings[StoredKey()]), kept);
     std::vector<std::string> pages;
-    if (download) pages.push_back(app::PageAddress("download-web-page"));
+    if (download) pages.push_back(session::PageAddress("download-web-page"));
     QCOMPARE(h_->platform.addresses, pages);
     QVERIFY(h_->platform.messages.empty());
   }
@@ -330,7 +330,7 @@ class StartUpTest : public QObject {
       QVERIFY(input == nullptr);
       QCOMPARE(h_->platform.MessageTexts(),
                std::vector<std::string>{"Application is already running"});
-      QVERIFY(h_->platform.messages[0].Icon == app::MessageIcon::Information);
+      QVERIFY(h_->platform.messages[0].Icon == session::MessageIcon::Information);
       QCOMPARE(h_->platform.setting_reads, 0);
       QVERIFY(h_->platform.settings == settings_before);
       QVERIFY(h_->platform.questions.empty());
@@ -345,7 +345,7 @@ class StartUpTest : public QObject {
     const bool asked = !stored.isEmpty();
     QCOMPARE(h_->platform.questions.size(), std::size_t{asked ? 1U : 0U});
     std::vector<std::string> pages;
-    if (asked) pages.push_back(app::PageAddress("download-web-page"));
+    if (asked) pages.push_back(session::PageAddress("download-web-page"));
     QCOMPARE(h_->platform.addresses, pages);
   }
 };

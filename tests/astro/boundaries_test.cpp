@@ -35,7 +35,7 @@ ChartInput At(const Place& place, int year, int month, int day, int hour, int mi
   in.ZoneMinutes = place.zone_minutes;
   in.LongitudeDegrees = place.longitude_degrees;
   in.LongitudeMinutes = place.east ? 13 : 0;
-  in.East = place.east;
+  in.LongitudeSide = place.east ? EastWest::East : EastWest::West;
   in.DaylightSaving = place.dst;
   return in;
 }
@@ -56,7 +56,7 @@ std::string Describe(const ChartInput& in) {
   char text[96];
   std::snprintf(text, sizeof text, "birth %04d-%02d-%02d %02d:%02d, zone %d:%02d %s%s", in.Year,
                 in.Month, in.Day, in.Hour, in.Minute, in.ZoneHours, in.ZoneMinutes,
-                in.East ? "E" : "W", in.DaylightSaving ? " DST" : "");
+                in.LongitudeSide == EastWest::East ? "E" : "W", in.DaylightSaving ? " DST" : "");
   return text;
 }
 

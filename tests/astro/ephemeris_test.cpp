@@ -29,7 +29,7 @@ ChartInput Delhi1985(bool dst) {
   in.ZoneMinutes = 30;
   in.LongitudeDegrees = 77;
   in.LongitudeMinutes = 13;
-  in.East = true;
+  in.LongitudeSide = EastWest::East;
   in.DaylightSaving = dst;
   return in;
 }
@@ -144,7 +144,7 @@ TEST(MoonChart, SecondsAndLatitudeChangeNothing) {
   ChartInput b = a;
   b.LatitudeDegrees = 28;
   b.LatitudeMinutes = 39;
-  b.South = true;
+  b.LatitudeSide = NorthSouth::South;
   EXPECT_EQ(ComputeMoonChart(a).chart.MoonPositionText, ComputeMoonChart(b).chart.MoonPositionText);
   EXPECT_EQ(ComputeMoonChart(a).sidereal_longitude, ComputeMoonChart(b).sidereal_longitude);
 }

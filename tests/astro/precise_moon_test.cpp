@@ -34,7 +34,7 @@ ChartInput Delhi1985() {
   in.ZoneMinutes = 30;
   in.LongitudeDegrees = 77;
   in.LongitudeMinutes = 13;
-  in.East = true;
+  in.LongitudeSide = EastWest::East;
   return in;
 }
 
@@ -174,11 +174,21 @@ TEST(Ephemeris, NamesReadBack) {
   EXPECT_FALSE(EphemerisNamed("").has_value());
 }
 
-TEST(Ephemeris, TheSeriesChoiceIsTheSeriesChart) {
-  const auto chosen = ComputeMoonChartWith(Ephemeris::Series, Delhi1985());
+TEST(MoonModel, EachModelIsItsOwnChartAndMoon) {
+  const MoonModel series = SeriesMoon();
+  const auto chosen = series.Chart(Delhi1985());
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->sidereal_longitude, ComputeMoonChart(Delhi1985()).sidereal_longitude);
-  EXPECT_EQ(SiderealMoonFunctionOf(Ephemeris::Series), &SiderealMoonLongitude);
+  EXPECT_EQ(series.sidereal, &SiderealMoonLongitude);
+  EXPECT_TRUE(series.Available());
+  const MoonModel precise = astro::PreciseMoon();
+  EXPECT_EQ(precise.kind, Ephemeris::Precise);
+  ASSERT_TRUE(precise.Available());
+  const auto precise_chart = precise.Chart(Delhi1985());
+  ASSERT_TRUE(precise_chart.has_value());
+  EXPECT_EQ(precise_chart->sidereal_longitude,
+            ComputePreciseMoonChart(Delhi1985())->sidereal_longitude);
+  EXPECT_EQ(precise.sidereal, &PreciseSiderealMoonLongitude);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST(FieldsFor, StandardOffsetAndDirection) {
     in.ZoneHours = f.hours;
     in.ZoneMinutes = f.minutes;
     in.DaylightSaving = f.daylight_saving;
-    in.ZoneEast = f.east;
+    in.ZoneSide = f.east ? astro::ZoneDirection::East : astro::ZoneDirection::West;
     in.LongitudeDegrees = 3;  // west of Greenwich, as Madrid is
     EXPECT_DOUBLE_EQ(astro::ComputeTimeArguments(in).UniversalTime, 12.0 - c.offset / 60.0)
         << c.offset;
@@ -159,7 +159,7 @@ TEST(ZoneDirection, WestOfGreenwichAheadOfIt) {
   in.LongitudeMinutes = 42;
   EXPECT_EQ(astro::ComputeTimeArguments(in).UniversalTime,
             13.0);  // the old rule, unknown direction
-  in.ZoneEast = true;
+  in.ZoneSide = astro::ZoneDirection::East;
   EXPECT_EQ(astro::ComputeTimeArguments(in).UniversalTime, 11.0);
   in.Month = 7;
   in.DaylightSaving = true;

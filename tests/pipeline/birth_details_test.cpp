@@ -60,8 +60,8 @@ TEST(ReadBirthDetails, TrimsConvertsAndJoinsThePlace) {
   EXPECT_EQ(d.LatitudeDegrees, 28);
   EXPECT_EQ(d.ZoneHours, 5);
   EXPECT_EQ(d.ZoneMinutes, 30);
-  EXPECT_TRUE(d.East);
-  EXPECT_FALSE(d.South);
+  EXPECT_EQ(d.LongitudeSide, astro::EastWest::East);
+  EXPECT_EQ(d.LatitudeSide, astro::NorthSouth::North);
   EXPECT_EQ(d.Place, "New Delhi, Delhi, India");
 }
 
@@ -71,17 +71,17 @@ TEST(ReadBirthDetails, NameOfSpacesReadsEmpty) {
   EXPECT_EQ(ReadBirthDetails(p).Name, "");
 }
 
-// The picker's minus sign means a zone ahead of Greenwich; a typed zone
-// leaves the direction to the longitude; the atlas states it.
+// The zone's direction is what the panel states, and nothing else: a minus
+// sign in the hour field no longer turns it (validation refuses one).
 TEST(ReadBirthDetails, ZoneDirection) {
   PanelTexts p = testing::DelhiBoy();
-  EXPECT_EQ(ReadBirthDetails(p).ZoneEast, std::nullopt);
+  EXPECT_EQ(ReadBirthDetails(p).ZoneSide, astro::ZoneDirection::FollowLongitude);
   p.ZoneHour = " -1";
-  EXPECT_EQ(ReadBirthDetails(p).ZoneEast, true);
+  EXPECT_EQ(ReadBirthDetails(p).ZoneSide, astro::ZoneDirection::FollowLongitude);
   p.ZoneHour = "1";
-  p.ZoneEast = false;
-  EXPECT_EQ(ReadBirthDetails(p).ZoneEast, false);
-  EXPECT_EQ(ChartInputOf(ReadBirthDetails(p)).ZoneEast, false);
+  p.ZoneSide = astro::ZoneDirection::West;
+  EXPECT_EQ(ReadBirthDetails(p).ZoneSide, astro::ZoneDirection::West);
+  EXPECT_EQ(ChartInputOf(ReadBirthDetails(p)).ZoneSide, astro::ZoneDirection::West);
 }
 
 TEST(UniversalTimeText, FoldsTheDayAndNamesTheZone) {

@@ -16,10 +16,10 @@ inline PanelTexts DelhiBoy() {
   p.MinuteIndex = 30;
   p.LatitudeDegrees = "28";
   p.LatitudeMinutes = "39";
-  p.North = true;
+  p.LatitudeSide = astro::NorthSouth::North;
   p.LongitudeDegrees = "77";
   p.LongitudeMinutes = "13";
-  p.East = true;
+  p.LongitudeSide = astro::EastWest::East;
   p.ZoneHour = "5";
   p.ZoneMinute = "30";
   p.City = "New Delhi";
@@ -40,10 +40,10 @@ inline PanelTexts MumbaiGirl() {
   p.SecondIndex = 9;
   p.LatitudeDegrees = "19";
   p.LatitudeMinutes = "04";
-  p.North = true;
+  p.LatitudeSide = astro::NorthSouth::North;
   p.LongitudeDegrees = "72";
   p.LongitudeMinutes = "52";
-  p.East = true;
+  p.LongitudeSide = astro::EastWest::East;
   p.ZoneHour = "5";
   p.ZoneMinute = "30";
   p.City = "Mumbai";

@@ -42,14 +42,16 @@ TEST(Limits, EveryFieldAtItsLimit) {
       {"90 degrees of latitude", [](PanelTexts& p) { p.LatitudeDegrees = "90", p.LatitudeMinutes = "0"; }},
       {"zone 14:59 east", [](PanelTexts& p) { p.ZoneHour = "14", p.ZoneMinute = "59"; }},
       {"zone 14:59 west with DST", [](PanelTexts& p) {
-         p.ZoneHour = "14", p.ZoneMinute = "59", p.East = false, p.West = true, p.DaylightSaving = true;
+         p.ZoneHour = "14", p.ZoneMinute = "59", p.LongitudeSide = astro::EastWest::West, p.DaylightSaving = true;
        }},
       {"zone 0:00 at Greenwich with DST", [](PanelTexts& p) {
          p.ZoneHour = "0", p.ZoneMinute = "0", p.LongitudeDegrees = "0", p.LongitudeMinutes = "0",
          p.DaylightSaving = true;
        }},
       {"leading zeros", [](PanelTexts& p) { p.LatitudeDegrees = "000", p.ZoneHour = "005"; }},
-      {"the picker's texts", [](PanelTexts& p) { p.ZoneHour = "-12", p.ZoneMinute = "-30"; }},
+      {"the picker's zone", [](PanelTexts& p) {
+         p.ZoneHour = "12", p.ZoneMinute = "30", p.ZoneSide = astro::ZoneDirection::East;
+       }},
       {"spaces around numbers", [](PanelTexts& p) { p.LatitudeDegrees = " 28 ", p.ZoneMinute = "30 "; }},
       {"non-ASCII name and place", [](PanelTexts& p) {
          p.Name = "Ānanya Ñúñez 张伟";

@@ -30,7 +30,7 @@ astro::ChartInput Delhi(int year, int month, int day, int hour, int minute) {
   in.ZoneMinutes = 30;
   in.LongitudeDegrees = 77;
   in.LongitudeMinutes = 13;
-  in.East = true;
+  in.LongitudeSide = astro::EastWest::East;
   return in;
 }
 
@@ -340,8 +340,9 @@ TEST(CertaintyNote, TellsWhereTheTwoModelsDisagree) {
   // 1 May 1993, 17:20 at Delhi: the series has the Moon a second of arc
   // short of the end of Magha, the precise ephemeris 30" into Poorva Phalguni.
   const MatchResult r = MatchOf(Delhi(1993, 5, 1, 17, 20), Delhi(1985, 8, 15, 10, 30), "", "");
-  ASSERT_TRUE(astro::PreciseMoonAvailable());
-  const auto c = AssessCertainty(r, astro::Ephemeris::Series);
+  const astro::MoonModel precise = astro::PreciseMoon();
+  ASSERT_TRUE(precise.Available());
+  const auto c = AssessCertainty(r, astro::SeriesMoon(), &precise);
   ASSERT_TRUE(c.has_value());
   ASSERT_TRUE(c->boy_other_longitude.has_value());
   const std::string note = CertaintyNote(r, *c);
@@ -355,10 +356,10 @@ TEST(CertaintyNote, TellsWhereTheTwoModelsDisagree) {
 
 TEST(AssessCertainty, NeedsCharts) {
   EXPECT_FALSE(AssessCertainty(MatchFromReading({"Leo", "Aries", "Magha", "Ashwini", {}, {}}),
-                               astro::Ephemeris::Series)
+                               astro::SeriesMoon(), nullptr)
                    .has_value());
   const auto r = MatchFromPanels(testing::DelhiBoy(), testing::MumbaiGirl());
-  const auto c = AssessCertainty(r, astro::Ephemeris::Series);
+  const auto c = AssessCertainty(r, astro::SeriesMoon(), nullptr);
   ASSERT_TRUE(c.has_value());
   EXPECT_EQ(c->boy.nakshatra.index, r.BoyMoon->nakshatra_index);
   EXPECT_EQ(c->girl.sign.index, r.GirlMoon->sign_index);
@@ -366,29 +367,26 @@ TEST(AssessCertainty, NeedsCharts) {
 }
 
 TEST(CertaintyTexts, AllThreeForTheWindow) {
-  EXPECT_FALSE(CertaintyTextsOf(MatchFromReading({"Leo", "Aries", "Magha", "Ashwini", {}, {}}),
-                                astro::Ephemeris::Series)
-                   .has_value());
   const auto r = MatchFromPanels(testing::DelhiBoy(), testing::MumbaiGirl());
-  const auto texts = CertaintyTextsOf(r, astro::Ephemeris::Series);
-  ASSERT_TRUE(texts.has_value());
-  EXPECT_EQ(texts->boy_line,
+  const auto c = AssessCertainty(r, astro::SeriesMoon(), nullptr);
+  ASSERT_TRUE(c.has_value());
+  const auto texts = CertaintyTextsOf(r, *c);
+  EXPECT_EQ(texts.boy_line,
             "Moon in Pushya and in Cancer from 14 Aug 17:01 to 15 Aug 16:43; your birth time "
             "may be off by 6 h 13 min before this changes");
-  EXPECT_EQ(texts->girl_line.substr(0, 22), "Moon in Magha and in L") << texts->girl_line;
-  EXPECT_EQ(texts->note, "");
+  EXPECT_EQ(texts.girl_line.substr(0, 22), "Moon in Magha and in L") << texts.girl_line;
+  EXPECT_EQ(texts.note, "");
 }
 
-TEST(MatchFromPanelsWith, PreciseChartsAreScored) {
-  ASSERT_TRUE(astro::PreciseMoonAvailable());
-  const auto series =
-      MatchFromPanelsWith(testing::DelhiBoy(), testing::MumbaiGirl(), astro::Ephemeris::Series);
+TEST(MatchFromPanels, PreciseChartsAreScored) {
+  const astro::MoonModel model = astro::PreciseMoon();
+  ASSERT_TRUE(model.Available());
+  const auto series = MatchFromPanels(testing::DelhiBoy(), testing::MumbaiGirl(), astro::SeriesMoon());
   ASSERT_TRUE(series.has_value());
   EXPECT_EQ(series->TotalText,
             MatchFromPanels(testing::DelhiBoy(), testing::MumbaiGirl()).TotalText);
 
-  const auto precise =
-      MatchFromPanelsWith(testing::DelhiBoy(), testing::MumbaiGirl(), astro::Ephemeris::Precise);
+  const auto precise = MatchFromPanels(testing::DelhiBoy(), testing::MumbaiGirl(), model);
   ASSERT_TRUE(precise.has_value());
   const auto boy = astro::ComputePreciseMoonChart(ChartInputOf(precise->BoyDetails));
   ASSERT_TRUE(boy.has_value());
@@ -396,7 +394,8 @@ TEST(MatchFromPanelsWith, PreciseChartsAreScored) {
   EXPECT_EQ(precise->BoyChart.MoonPositionText, boy->chart.MoonPositionText);
   EXPECT_EQ(precise->BoySign, "Cancer");
   EXPECT_EQ(precise->BoyNakshatra, "Pushya");
-  const auto c = AssessCertainty(*precise, astro::Ephemeris::Precise);
+  const astro::MoonModel series_model = astro::SeriesMoon();
+  const auto c = AssessCertainty(*precise, model, &series_model);
   ASSERT_TRUE(c.has_value());
   EXPECT_EQ(c->couple.total, precise->TotalPoints);
 }

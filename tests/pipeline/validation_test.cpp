@@ -75,7 +75,7 @@ TEST(ValidateInputs, SpacesAreNotEmpty) {
 
 TEST(ValidateInputs, DirectionPairsChooseNorthAndEast) {
   PanelTexts boy = DelhiBoy();
-  boy.North = false;
+  boy.LatitudeSide.reset();
   auto fault = ValidateInputs(boy, MumbaiGirl());
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->Row, 11);
@@ -84,7 +84,7 @@ TEST(ValidateInputs, DirectionPairsChooseNorthAndEast) {
   EXPECT_EQ(fault->ControlName(), "optMNorth");
 
   PanelTexts girl = MumbaiGirl();
-  girl.East = false;
+  girl.LongitudeSide.reset();
   fault = ValidateInputs(DelhiBoy(), girl);
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->Row, 24);
@@ -175,14 +175,17 @@ TEST(ValidateInputs, RangesOfPlaceAndZone) {
       {&PanelTexts::LongitudeMinutes, "75", "Please Enter Minutes in Longitude From 0 To 59",
        "txtMLoM"},
       {&PanelTexts::ZoneHour, "14", nullptr, ""},
-      {&PanelTexts::ZoneHour, "-14", nullptr, ""},
+      {&PanelTexts::ZoneHour, "-14", "Please Enter Your Hour Of Time Zone From 0 To 14",
+       "txtMZoneHour"},
       {&PanelTexts::ZoneHour, "15", "Please Enter Your Hour Of Time Zone From 0 To 14",
        "txtMZoneHour"},
       {&PanelTexts::ZoneHour, "-15", "Please Enter Your Hour Of Time Zone From 0 To 14",
        "txtMZoneHour"},
       {&PanelTexts::ZoneHour, "x", "Please Enter Your Hour Of Time Zone From 0 To 14",
        "txtMZoneHour"},
-      {&PanelTexts::ZoneMinute, "-30", nullptr, ""},
+      // The fields hold magnitudes; the direction is chosen beside them.
+      {&PanelTexts::ZoneMinute, "-30", "Please Enter Your Minute Of Time Zone From 0 To 59",
+       "txtMZoneMinute"},
       {&PanelTexts::ZoneMinute, "60", "Please Enter Your Minute Of Time Zone From 0 To 59",
        "txtMZoneMinute"},
       {&PanelTexts::LatitudeDegrees, "000", nullptr, ""},

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "astro/ephemeris.h"
-#include "ui/atlas_fill.h"
+#include "session/atlas_fill.h"
 #include "ui/frm_atlas.h"
 #include "ui/panel_atlas.h"
 #include "window_test_support.h"
@@ -411,7 +411,7 @@ class AtlasWindowTest : public QObject {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(h_->platform.MessageTexts(),
              (std::vector<std::string>{"No place named \"Qqzx\" is in the atlas."}));
-    QVERIFY(h_->platform.messages.front().Icon == app::MessageIcon::Information);
+    QVERIFY(h_->platform.messages.front().Icon == session::MessageIcon::Information);
     QCOMPARE(Fields(window_->ReadPanel(Person::Boy)), Fields(before));
   }
 

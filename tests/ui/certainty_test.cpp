@@ -9,7 +9,7 @@
 
 #include "astro/precise_moon.h"
 #include "report/shift_text.h"
-#include "ui/certainty.h"
+#include "session/commands.h"
 #include "window_test_support.h"
 
 using namespace gunamela;

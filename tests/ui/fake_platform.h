@@ -11,22 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
+#include "session/platform.h"
 
 namespace gunamela::testing {
 
-class FakePlatform : public app::Platform {
+class FakePlatform : public session::Platform {
  public:
   struct Message {
     std::string Text;
-    app::MessageIcon Icon;
+    session::MessageIcon Icon;
   };
 
-  void ShowMessage(std::string_view text, app::MessageIcon icon) override {
+  void ShowMessage(std::string_view text, session::MessageIcon icon) override {
     messages.push_back({std::string(text), icon});
     if (on_message) on_message(messages.back());
   }
-  bool AskYesNo(std::string_view text, app::MessageIcon icon) override {
+  bool AskYesNo(std::string_view text, session::MessageIcon icon) override {
     questions.push_back({std::string(text), icon});
     if (yes_no_answers.empty()) return false;
     const bool answer = yes_no_answers.front();
@@ -41,11 +41,11 @@ class FakePlatform : public app::Platform {
     choice_answers.pop_front();
     return answer;
   }
-  std::optional<std::string> ChooseFileToOpen(const app::FileDialogRequest& request) override {
+  std::optional<std::string> ChooseFileToOpen(const session::FileDialogRequest& request) override {
     open_requests.push_back(request);
     return Next(open_answers);
   }
-  std::optional<std::string> ChooseFileToSave(const app::FileDialogRequest& request) override {
+  std::optional<std::string> ChooseFileToSave(const session::FileDialogRequest& request) override {
     save_requests.push_back(request);
     return Next(save_answers);
   }
@@ -81,8 +81,8 @@ class FakePlatform : public app::Platform {
     std::string Second;
   };
   std::vector<Choice> choices;  // warnings with two answers
-  std::vector<app::FileDialogRequest> open_requests;
-  std::vector<app::FileDialogRequest> save_requests;
+  std::vector<session::FileDialogRequest> open_requests;
+  std::vector<session::FileDialogRequest> save_requests;
   std::vector<std::string> addresses;
   int printed = 0;
   std::vector<std::string> printed_texts;  // each printed document's text

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/web_pages.h"
+#include "session/web_pages.h"
 #include "ui/keystroke_filter.h"
 #include "ui/link_label.h"
 #include "ui/rules.h"
@@ -282,7 +282,7 @@ class InputWindowTest : public QObject {
     } else {
       QCOMPARE(h_->platform.messages.size(), std::size_t{1});
       QCOMPARE(QString::fromStdString(h_->platform.messages[0].Text), message);
-      QVERIFY(h_->platform.messages[0].Icon == app::MessageIcon::Error);
+      QVERIFY(h_->platform.messages[0].Icon == session::MessageIcon::Error);
       QCOMPARE(*focus_during_message, before);  // nothing went in before the message
       QCOMPARE(FocusName(), box);               // and the field keeps the focus
     }
@@ -397,7 +397,7 @@ class InputWindowTest : public QObject {
     FinishClosing();
 
     QCOMPARE(h_->platform.MessageTexts(), std::vector<std::string>{message.toStdString()});
-    QCOMPARE(h_->platform.messages[0].Icon == app::MessageIcon::Error, error_icon);
+    QCOMPARE(h_->platform.messages[0].Icon == session::MessageIcon::Error, error_icon);
     // Date and direction faults move no focus: it stays on the pressed button.
     QCOMPARE(FocusName(), focus.isEmpty() ? QStringLiteral("cmdCalculate") : focus);
     if (!chosen.isEmpty()) QVERIFY(Get<QRadioButton>(chosen)->isChecked());
@@ -507,7 +507,7 @@ class InputWindowTest : public QObject {
       QCOMPARE(h_->platform.addresses, std::vector<std::string>{address.toStdString()});
     } else {
       QCOMPARE(h_->platform.MessageTexts(), std::vector<std::string>{message.toStdString()});
-      QVERIFY(h_->platform.messages[0].Icon == app::MessageIcon::Error);
+      QVERIFY(h_->platform.messages[0].Icon == session::MessageIcon::Error);
       QVERIFY(h_->platform.addresses.empty());
       QCOMPARE(FocusName(), focus);
     }
@@ -575,8 +575,8 @@ class InputWindowTest : public QObject {
     });
     Get<QAction>(QStringLiteral("mnuAbout"))->trigger();
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QCOMPARE(h_->platform.addresses, (std::vector<std::string>{app::PageAddress("fully-branded"),
-                                                               app::PageAddress("home-page")}));
+    QCOMPARE(h_->platform.addresses, (std::vector<std::string>{session::PageAddress("fully-branded"),
+                                                               session::PageAddress("home-page")}));
   }
 };
 

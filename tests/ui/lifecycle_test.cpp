@@ -211,11 +211,11 @@ class LifecycleTest : public QObject {
     QTest::mouseClick(input->cmdOpen, Qt::LeftButton);
 
     QCOMPARE(h_->platform.open_requests.size(), std::size_t{1});
-    const app::FileDialogRequest& request = h_->platform.open_requests[0];
+    const session::FileDialogRequest& request = h_->platform.open_requests[0];
     QCOMPARE(request.Title, std::string("Select the source file"));
     QCOMPARE(request.Filter, std::string("Gunamela (*.kun)"));
     QCOMPARE(request.DefaultExtension, std::string("kun"));
-    QVERIFY((request.Flags & app::kFileMustExist) != 0);
+    QVERIFY((request.Flags & session::kFileMustExist) != 0);
     QVERIFY(h_->platform.messages.empty());
 
     QCOMPARE(TheOneWindow(), QStringLiteral("frmVedicResult"));
@@ -262,7 +262,7 @@ class LifecycleTest : public QObject {
 
     if (message) {
       QCOMPARE(h_->platform.MessageTexts(), std::vector<std::string>{"Please Check The File."});
-      QVERIFY(h_->platform.messages[0].Icon == app::MessageIcon::Error);
+      QVERIFY(h_->platform.messages[0].Icon == session::MessageIcon::Error);
     } else {
       QVERIFY(h_->platform.messages.empty());
     }

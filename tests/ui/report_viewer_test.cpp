@@ -18,7 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "app/web_pages.h"
+#include "session/web_pages.h"
 #include "matching/kuta.h"
 #include "pipeline/match.h"
 #include "report/reading_file.h"
@@ -376,13 +376,13 @@ class ReportViewerTest : public QObject {
     QTest::mouseClick(viewer->cmdSave, Qt::LeftButton);
 
     QCOMPARE(h_->platform.save_requests.size(), std::size_t{1});
-    const app::FileDialogRequest& request = h_->platform.save_requests[0];
+    const session::FileDialogRequest& request = h_->platform.save_requests[0];
     QCOMPARE(request.Title, std::string("Gunamela"));
     QCOMPARE(request.Filter, std::string("Rich Text Format (*.kun)"));
     QCOMPARE(request.DefaultExtension, std::string("kun"));
     QCOMPARE(request.InitialName, std::string());
     for (unsigned flag :
-         {app::kOverwritePrompt, app::kHideReadOnly, app::kPathMustExist, app::kNoReadOnlyReturn}) {
+         {session::kOverwritePrompt, session::kHideReadOnly, session::kPathMustExist, session::kNoReadOnlyReturn}) {
       QVERIFY((request.Flags & flag) != 0);
     }
     QVERIFY(h_->platform.messages.empty());
@@ -493,7 +493,7 @@ class ReportViewerTest : public QObject {
     } else {
       QVERIFY(result == nullptr);
       QCOMPARE(h_->platform.MessageTexts(), std::vector<std::string>{"Please Check The File."});
-      QVERIFY(h_->platform.messages[0].Icon == app::MessageIcon::Error);
+      QVERIFY(h_->platform.messages[0].Icon == session::MessageIcon::Error);
       QVERIFY(!h_->session.ReadingOpened);
       QVERIFY(!h_->session.LatestResult);
       QVERIFY(TheOpenWindow<ui::frmMain>("frmMain") != nullptr);
@@ -539,7 +539,7 @@ class ReportViewerTest : public QObject {
 
     QCOMPARE(h_->platform.messages.size(), std::size_t{1});
     const auto& message = h_->platform.messages[0];
-    QVERIFY(message.Icon == app::MessageIcon::Error);
+    QVERIFY(message.Icon == session::MessageIcon::Error);
     QVERIFY2(QString::fromStdString(message.Text).contains(path), message.Text.c_str());
     QVERIFY2(QString::fromStdString(message.Text).contains(QLatin1String("Permission denied")),
              message.Text.c_str());
@@ -554,7 +554,7 @@ class ReportViewerTest : public QObject {
     h_->platform.save_answers.emplace_back(path.toStdString());
     QTest::mouseClick(viewer->cmdSave, Qt::LeftButton);
     QCOMPARE(h_->platform.messages.size(), std::size_t{1});
-    QVERIFY(h_->platform.messages[0].Icon == app::MessageIcon::Error);
+    QVERIFY(h_->platform.messages[0].Icon == session::MessageIcon::Error);
     QVERIFY(QString::fromStdString(h_->platform.messages[0].Text).contains(path));
     QVERIFY(!QFile::exists(path));
   }
@@ -593,7 +593,7 @@ class ReportViewerTest : public QObject {
     QCOMPARE(h_->platform.save_requests.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(h_->platform.save_requests[0].Filter), filter);
     QCOMPARE(QString::fromStdString(h_->platform.save_requests[0].DefaultExtension), extension);
-    QVERIFY((h_->platform.save_requests[0].Flags & app::kOverwritePrompt) != 0);
+    QVERIFY((h_->platform.save_requests[0].Flags & session::kOverwritePrompt) != 0);
     const QByteArray written = ReadAll(path);
     if (extension == QLatin1String("pdf")) {
       QVERIFY(written.startsWith("%PDF-"));
@@ -632,7 +632,7 @@ class ReportViewerTest : public QObject {
       QVERIFY(h_->platform.messages.empty());
     } else {
       QCOMPARE(h_->platform.messages.size(), std::size_t{1});
-      QVERIFY(h_->platform.messages[0].Icon == app::MessageIcon::Information);
+      QVERIFY(h_->platform.messages[0].Icon == session::MessageIcon::Information);
       QVERIFY(QString::fromStdString(h_->platform.messages[0].Text).contains("no printer"));
       QVERIFY(QString::fromStdString(h_->platform.messages[0].Text).contains("Save as PDF"));
     }
@@ -658,7 +658,7 @@ class ReportViewerTest : public QObject {
     auto viewer = ShowViewer();
     QTest::mouseClick(Child<ui::LinkLabel>(viewer.get(), trigger), Qt::LeftButton);
     QCOMPARE(h_->platform.addresses,
-             std::vector<std::string>{app::PageAddress(page.toStdString())});
+             std::vector<std::string>{session::PageAddress(page.toStdString())});
   }
 };
 

@@ -14,7 +14,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "app/web_pages.h"
+#include "session/web_pages.h"
 #include "pipeline/match.h"
 #include "report/sinks.h"
 #include "ui/link_label.h"
@@ -419,7 +419,7 @@ class ResultWindowTest : public QObject {
       QTest::mouseClick(link, Qt::LeftButton);
     }
     QCOMPARE(h_->platform.addresses,
-             std::vector<std::string>{app::PageAddress(page.toStdString())});
+             std::vector<std::string>{session::PageAddress(page.toStdString())});
   }
 };
 

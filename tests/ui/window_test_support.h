@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/session.h"
+#include "session/session.h"
 #include "fake_platform.h"
 #include "pipeline/birth_details.h"
 #include "ui/frm_main.h"
@@ -26,7 +26,7 @@ namespace gunamela::testing {
 // A session whose EndProgram only counts.
 struct Harness {
   FakePlatform platform;
-  app::Session session;
+  session::Session session;
   int programs_ended = 0;
 
   Harness() {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform.h"
+#include "session/platform.h"
 #include "report/report.h"
 
-namespace gunamela::app {
+namespace gunamela::session {
 
 namespace pages {
 inline constexpr std::string_view kHome = "home-page";
@@ -30,4 +30,4 @@ inline void OpenWebPage(Platform& platform, std::string_view page_key) {
   platform.OpenWebAddress(PageAddress(page_key));
 }
 
-}  // namespace gunamela::app
+}  // namespace gunamela::session

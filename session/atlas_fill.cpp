@@ -1,11 +1,11 @@
-#include "ui/atlas_fill.h"
+#include "session/atlas_fill.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
 
-namespace gunamela::ui {
+namespace gunamela::session {
 
 namespace {
 
@@ -127,20 +127,26 @@ int PreferredRow(const std::vector<atlas::Place>& places, std::string_view state
   return best;
 }
 
-void FillPlace(pipeline::PanelTexts& panel, const atlas::Place& place) {
-  panel.City = place.name;
-  panel.State = place.state;
-  panel.Country = place.country;
-  const atlas::AngleFields lat = atlas::AngleFieldsOf(place.latitude);
-  panel.LatitudeDegrees = std::to_string(lat.degrees);
-  panel.LatitudeMinutes = std::to_string(lat.minutes);
-  panel.North = lat.positive;
-  panel.South = !lat.positive;
-  const atlas::AngleFields lon = atlas::AngleFieldsOf(place.longitude);
-  panel.LongitudeDegrees = std::to_string(lon.degrees);
-  panel.LongitudeMinutes = std::to_string(lon.minutes);
-  panel.East = lon.positive;
-  panel.West = !lon.positive;
+void FillPlace(pipeline::PanelTexts& panel, const atlas::Place& place, PlaceFill fill) {
+  const bool all = fill == PlaceFill::All;
+  auto put = [all](std::string& field, const std::string& value) {
+    if (all || field.empty()) field = value;
+  };
+  put(panel.City, place.name);
+  put(panel.State, place.state);
+  put(panel.Country, place.country);
+  if (all || (panel.LatitudeDegrees.empty() && panel.LatitudeMinutes.empty())) {
+    const atlas::AngleFields lat = atlas::AngleFieldsOf(place.latitude);
+    panel.LatitudeDegrees = std::to_string(lat.degrees);
+    panel.LatitudeMinutes = std::to_string(lat.minutes);
+    panel.LatitudeSide = lat.positive ? astro::NorthSouth::North : astro::NorthSouth::South;
+  }
+  if (all || (panel.LongitudeDegrees.empty() && panel.LongitudeMinutes.empty())) {
+    const atlas::AngleFields lon = atlas::AngleFieldsOf(place.longitude);
+    panel.LongitudeDegrees = std::to_string(lon.degrees);
+    panel.LongitudeMinutes = std::to_string(lon.minutes);
+    panel.LongitudeSide = lon.positive ? astro::EastWest::East : astro::EastWest::West;
+  }
 }
 
 void FillZone(pipeline::PanelTexts& panel, const atlas::ZoneReading& reading) {
@@ -148,7 +154,7 @@ void FillZone(pipeline::PanelTexts& panel, const atlas::ZoneReading& reading) {
   panel.ZoneHour = std::to_string(fields.hours);
   panel.ZoneMinute = std::to_string(fields.minutes);
   panel.DaylightSaving = fields.daylight_saving;
-  panel.ZoneEast = fields.east;
+  panel.ZoneSide = fields.east ? astro::ZoneDirection::East : astro::ZoneDirection::West;
   panel.ZoneAbbreviation = IsLettered(reading.abbreviation) ? reading.abbreviation : std::string();
 }
 
@@ -241,4 +247,4 @@ void Remember(ZoneMemory& memory, const atlas::ZoneReading& reading) {
       reading.offset_minutes};
 }
 
-}  // namespace gunamela::ui
+}  // namespace gunamela::session

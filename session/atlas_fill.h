@@ -13,7 +13,7 @@
 #include "atlas/atlas.h"
 #include "pipeline/birth_details.h"
 
-namespace gunamela::ui {
+namespace gunamela::session {
 
 // How many places the type-ahead of a City field offers, and how many the
 // atlas window lists.
@@ -55,12 +55,19 @@ std::string PlaceSummary(const atlas::Place& place);
 int PreferredRow(const std::vector<atlas::Place>& places, std::string_view state,
                  std::string_view country);
 
+// Whether a place overwrites what a panel holds (a place chosen in the
+// window) or fills only what is empty (a place named beside typed
+// coordinates on the command line).
+enum class PlaceFill { All, OnlyEmpty };
+
 // Writes a place's city, state, country, latitude and longitude with their
-// options into a panel; nothing else changes.
-void FillPlace(pipeline::PanelTexts& panel, const atlas::Place& place);
+// sides into a panel; nothing else changes.
+void FillPlace(pipeline::PanelTexts& panel, const atlas::Place& place,
+               PlaceFill fill = PlaceFill::All);
 
 // Writes a zone reading into a panel: the hours and minutes as magnitudes, the
-// DST box, the zone's direction and its abbreviation.
+// DST box, the zone's direction and its abbreviation (one that is not a
+// word, such as "+03", is left out: the offset says it).
 void FillZone(pipeline::PanelTexts& panel, const atlas::ZoneReading& reading);
 
 // A local time the clocks skipped or repeated: the warning, and the two
@@ -143,4 +150,4 @@ atlas::ZoneReading Remember(ZoneMemory& memory, const BirthMoment& moment,
 // Sets the memory to a reading written into the fields.
 void Remember(ZoneMemory& memory, const atlas::ZoneReading& reading);
 
-}  // namespace gunamela::ui
+}  // namespace gunamela::session

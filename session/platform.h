@@ -1,7 +1,7 @@
 // Everything that leaves the process or waits on a person: message boxes,
 // questions, file dialogs, the web browser, the printer, the calendar and
-// the settings store. The program runs on QtPlatform; tests hand the windows
-// a recording fake.
+// the settings store. The program runs on its Qt implementation; tests hand
+// the windows and the commands a recording fake.
 #pragma once
 
 #include <chrono>
@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-class QTextDocument;
+#include "report/recorded_report.h"
 
-namespace gunamela::app {
+namespace gunamela::session {
 
 // Every message box carries this title and an OK button.
 inline constexpr std::string_view kMessageTitle = "Gunamela";
@@ -60,9 +60,9 @@ class Platform {
   // Hands a web address to the default browser; nothing is reported back.
   virtual void OpenWebAddress(std::string_view address) = 0;
 
-  // Prints the document on the default printer; false when there is none or
-  // printing failed.
-  virtual bool PrintDocument(const QTextDocument& document) = 0;
+  // Prints a report, as the report builder wrote it, on the default printer;
+  // false when there is none or printing failed.
+  virtual bool PrintReport(const report::RecordedReport& report) = 0;
 
   virtual std::chrono::year_month_day Today() = 0;
 
@@ -73,4 +73,4 @@ class Platform {
                             std::string_view value) = 0;
 };
 
-}  // namespace gunamela::app
+}  // namespace gunamela::session

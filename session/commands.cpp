@@ -1,0 +1,104 @@
+#include "session/commands.h"
+
+#include <filesystem>
+
+#include "report/shift_text.h"
+#include "session/platform.h"
+
+namespace gunamela::session {
+
+const astro::MoonModel* MoonModels::Find(astro::Ephemeris kind) const {
+  if (kind == astro::Ephemeris::Series) return &series;
+  return precise ? &*precise : nullptr;
+}
+
+CalculationOutcome Calculate(Session& session, const pipeline::PanelTexts& boy,
+                             const pipeline::PanelTexts& girl, int minutes) {
+  pipeline::MatchResult result;
+  std::optional<pipeline::MatchCertainty> certainty;
+  Calculated calculated;
+  if (session.ReadingOpened) {
+    session.ReadingOpened = false;
+    result = pipeline::MatchFromReading(session.StoredNames);
+  } else {
+    if (auto fault = pipeline::ValidateInputs(boy, girl)) return *std::move(fault);
+    const astro::MoonModel* model = session.Models.Find(session.Ephemeris);
+    std::optional<pipeline::MatchResult> match;
+    if (model != nullptr) match = pipeline::MatchFromPanels(boy, girl, *model);
+    if (!match) {
+      // The precise Moon was asked for but cannot be read here.
+      model = &session.Models.series;
+      match = pipeline::MatchFromPanels(boy, girl, *model);
+      calculated.precise_unavailable = true;
+    }
+    result = *std::move(match);
+    const astro::MoonModel* other = session.Models.Find(
+        model->kind == astro::Ephemeris::Series ? astro::Ephemeris::Precise
+                                                : astro::Ephemeris::Series);
+    certainty = pipeline::AssessCertainty(result, *model, other, minutes);
+    session.LatestEphemeris = model->kind;
+  }
+  if (!result.IsComplete()) return IncompleteMatch{};
+  session.LatestResult = std::move(result);
+  session.LatestCertainty = std::move(certainty);
+  return calculated;
+}
+
+astro::Ephemeris StoredEphemeris(Platform& platform) {
+  const std::string stored = report::UnshiftText(
+      platform.ReadSetting(kMoonSettingSection, report::ShiftText(kMoonSettingKey)));
+  return astro::EphemerisNamed(stored).value_or(astro::Ephemeris::Series);
+}
+
+void StoreEphemeris(Platform& platform, astro::Ephemeris ephemeris) {
+  platform.WriteSetting(kMoonSettingSection, report::ShiftText(kMoonSettingKey),
+                        report::ShiftText(astro::Name(ephemeris)));
+}
+
+OpenedReading OpenReading(const std::string& path) {
+  if (!report::HasReadingFileName(path)) {
+    return {std::nullopt, "a reading's name ends in \"kun\""};
+  }
+  report::ReadingFileRead read = report::LoadReadingFile(path);
+  return {std::move(read.names), std::move(read.reason)};
+}
+
+OpenedReading OpenReadingInto(Session& session, const std::string& path) {
+  OpenedReading opened = OpenReading(path);
+  if (opened.names) {
+    session.StoredNames = *opened.names;
+    session.ReadingOpened = true;
+  }
+  return opened;
+}
+
+std::string WithReadingExtension(std::string path) {
+  if (!std::filesystem::path(path).has_extension()) path += ".kun";
+  return path;
+}
+
+report::WriteResult SaveReading(const std::string& path, const pipeline::MatchResult& result) {
+  return report::WriteReadingFile(path, result);
+}
+
+CertaintyLines CertaintyLinesOf(const pipeline::MatchResult& result,
+                                const std::optional<pipeline::MatchCertainty>& certainty) {
+  CertaintyLines lines;
+  if (result.BoyMoon) {
+    lines.BoyTime =
+        pipeline::UniversalTimeText(result.BoyMoon->time, result.BoyDetails.ZoneAbbreviation);
+  }
+  if (result.GirlMoon) {
+    lines.GirlTime =
+        pipeline::UniversalTimeText(result.GirlMoon->time, result.GirlDetails.ZoneAbbreviation);
+  }
+  if (certainty && result.BoyMoon && result.GirlMoon) {
+    const pipeline::CertaintyTexts texts = pipeline::CertaintyTextsOf(result, *certainty);
+    lines.BoyMoon = texts.boy_line;
+    lines.GirlMoon = texts.girl_line;
+    lines.Note = texts.note;
+  }
+  return lines;
+}
+
+}  // namespace gunamela::session
