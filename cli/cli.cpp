@@ -1,24 +1,31 @@
 #include "cli/cli.h"
 
-#include "atlas/atlas.h"
-
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 
 #include "astro/boundaries.h"
 #include "astro/precise_moon.h"
+#include "atlas/atlas.h"
+#include "cli/options.h"
 #include "matching/names.h"
 #include "pipeline/match.h"
+#include "pipeline/sample_couple.h"
 #include "pipeline/sensitivity.h"
 #include "pipeline/validation.h"
 #include "reference/info.h"
 #include "report/reading_file.h"
+#include "report/recorded_report.h"
 #include "report/report.h"
 #include "report/sinks.h"
+#include "session/atlas_fill.h"
+#include "session/commands.h"
 
 namespace gunamela::cli {
 
@@ -28,83 +35,183 @@ using nlohmann::json;
 using pipeline::MatchResult;
 using pipeline::PanelTexts;
 
-// Thrown inside the command handlers and turned into one line and exit 2.
-struct UsageError {
+// ---- Results ------------------------------------------------------------------
+
+// Why a command failed: one line for the person, and sometimes a second with
+// the reason behind it.
+struct Failure {
   std::string message;
+  std::string detail;
 };
+
+// A value or the failure that stopped it; commands and their steps return
+// these, so that a failure travels back as a value.
+template <class T>
+class Expected {
+ public:
+  Expected(T value) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  Expected(Failure failure) : failure_(std::move(failure)) {}  // NOLINT
+  bool ok() const { return value_.has_value(); }
+  T& operator*() { return *value_; }
+  const T& operator*() const { return *value_; }
+  T* operator->() { return &*value_; }
+  const T* operator->() const { return &*value_; }
+  const Failure& failure() const { return failure_; }
+
+ private:
+  std::optional<T> value_;
+  Failure failure_;
+};
+
+Failure Fail(std::string message, std::string detail = {}) {
+  return Failure{std::move(message), std::move(detail)};
+}
+
+// What a command writes: its output, and notes for standard error that do
+// not make it fail (which of several places was taken).
+struct Output {
+  std::string out;
+  std::string notes;
+};
+
+// ---- The parsed command line -------------------------------------------------
+
+// The values given to one subcommand, by option name ("--date", "file").
+class Args {
+ public:
+  std::string& Slot(std::string_view name) { return values_[std::string(name)]; }
+  bool& FlagSlot(std::string_view name) { return flags_[std::string(name)]; }
+  std::string Get(std::string_view name) const {
+    const auto found = values_.find(std::string(name));
+    return found == values_.end() ? std::string() : found->second;
+  }
+  bool Flag(std::string_view name) const {
+    const auto found = flags_.find(std::string(name));
+    return found != flags_.end() && found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> values_;
+  std::map<std::string, bool> flags_;
+};
+
+// ---- Person texts to a panel ---------------------------------------------------
 
 bool AllDigits(std::string_view s) {
   return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-int ParseNumber(std::string_view s, std::string_view what) {
-  if (!AllDigits(s) || s.size() > 4) throw UsageError{std::string(what) + " is not a number"};
+Expected<int> ParseNumber(std::string_view s, std::string_view what) {
+  if (!AllDigits(s) || s.size() > 4) return Fail(std::string(what) + " is not a number");
   return std::stoi(std::string(s));
 }
 
 // "DD:MM" followed by one of two letters; the digits go to the panel as text.
-void ParseAngle(const std::string& text, char positive, char negative, std::string& degrees,
-                std::string& minutes, bool& is_positive, bool& is_negative, std::string_view what) {
-  if (text.empty()) return;
+template <class Side>
+std::optional<Failure> ParseAngle(const std::string& text, char positive, char negative,
+                                  Side positive_side, Side negative_side, std::string& degrees,
+                                  std::string& minutes, std::optional<Side>& side,
+                                  std::string_view what) {
+  if (text.empty()) return std::nullopt;
   const char hemisphere = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
   const auto colon = text.find(':');
   if ((hemisphere != positive && hemisphere != negative) || colon == std::string::npos ||
       !AllDigits(text.substr(0, colon)) ||
       !AllDigits(text.substr(colon + 1, text.size() - colon - 2))) {
-    throw UsageError{std::string(what) + " must look like DD:MM" + positive + " or DD:MM" +
-                     negative + ", not \"" + text + "\""};
+    return Fail(std::string(what) + " must look like DD:MM" + positive + " or DD:MM" + negative +
+                ", not \"" + text + "\"");
   }
   degrees = text.substr(0, colon);
   minutes = text.substr(colon + 1, text.size() - colon - 2);
-  is_positive = hemisphere == positive;
-  is_negative = hemisphere == negative;
+  side = hemisphere == positive ? positive_side : negative_side;
+  return std::nullopt;
 }
 
-// Fills the panel's place, coordinates and directions from the atlas, where
-// they are not given already.
-void ResolvePlace(const std::string& full_name, PanelTexts& panel) {
-  const auto places = atlas::FindPlacesByFullName(full_name);
-  if (places.empty()) throw UsageError{"place not found in the atlas: \"" + full_name + "\""};
-  const atlas::Place& place = places.front();
-  if (panel.LatitudeDegrees.empty() && panel.LatitudeMinutes.empty()) {
-    const auto lat = atlas::AngleFieldsOf(place.latitude);
-    panel.LatitudeDegrees = std::to_string(lat.degrees);
-    panel.LatitudeMinutes = std::to_string(lat.minutes);
-    panel.North = lat.positive;
-    panel.South = !lat.positive;
+// "HH:MM" or "HH:MM:SS", each part digits only: "10:30:" and "10::30" are not times.
+std::optional<Failure> ParseTime(const std::string& text, PanelTexts& panel) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const auto colon = text.find(':', start);
+    parts.push_back(text.substr(start, colon == std::string::npos ? colon : colon - start));
+    if (colon == std::string::npos) break;
+    start = colon + 1;
   }
-  if (panel.LongitudeDegrees.empty() && panel.LongitudeMinutes.empty()) {
-    const auto lon = atlas::AngleFieldsOf(place.longitude);
-    panel.LongitudeDegrees = std::to_string(lon.degrees);
-    panel.LongitudeMinutes = std::to_string(lon.minutes);
-    panel.East = lon.positive;
-    panel.West = !lon.positive;
+  if (parts.size() < 2 || parts.size() > 3) {
+    return Fail("time must look like HH:MM or HH:MM:SS, not \"" + text + "\"");
   }
-  if (panel.City.empty()) panel.City = place.name;
-  if (panel.State.empty()) panel.State = place.state;
-  if (panel.Country.empty()) panel.Country = place.country;
-  panel.ZoneAbbreviation.clear();
+  const std::array<std::string_view, 3> what = {"the hour", "the minute", "the second"};
+  std::array<int, 3> values{};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].empty())
+      return Fail("time must look like HH:MM or HH:MM:SS, not \"" + text + "\"");
+    const auto value = ParseNumber(parts[i], what[i]);
+    if (!value.ok()) return value.failure();
+    values[i] = *value;
+  }
+  if (values[0] > 24) return Fail("the hour must lie between 0 and 24");
+  if (values[1] > 59) return Fail("the minute must lie between 0 and 59");
+  if (values[2] > 59) return Fail("the second must lie between 0 and 59");
+  panel.HourIndex = values[0];
+  panel.MinuteIndex = values[1];
+  panel.SecondIndex = values[2];
+  return std::nullopt;
 }
 
-std::string ReadingText(const atlas::ZoneReading& reading, const pipeline::PanelTexts& panel) {
+std::optional<Failure> ParseDate(const std::string& text, PanelTexts& panel) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+    return Fail("date must look like YYYY-MM-DD, not \"" + text + "\"");
+  }
+  const auto year = ParseNumber(text.substr(0, 4), "the year");
+  if (!year.ok()) return year.failure();
+  const auto month = ParseNumber(text.substr(5, 2), "the month");
+  if (!month.ok()) return month.failure();
+  const auto day = ParseNumber(text.substr(8, 2), "the day");
+  if (!day.ok()) return day.failure();
+  if (*year < pipeline::kFirstYear || *year > pipeline::kLastYear) {
+    return Fail("the year must lie between 1901 and 2050, not " + std::to_string(*year));
+  }
+  if (*month < 1 || *month > 12) return Fail("the month must lie between 1 and 12");
+  if (*day < 1 || *day > 31) return Fail("the day must lie between 1 and 31");
+  panel.YearIndex = *year - pipeline::kFirstYear;
+  panel.MonthIndex = *month - 1;
+  panel.DayIndex = *day - 1;
+  return std::nullopt;
+}
+
+// A clock time in words for the skipped/repeated message.
+std::string ReadingText(const atlas::ZoneReading& reading, const PanelTexts& panel) {
   const int local = panel.HourIndex * 60 + panel.MinuteIndex;
-  int ut = local - reading.offset_minutes;
+  const int ut = local - reading.offset_minutes;
   auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
   const int in_day = ((ut % 1440) + 1440) % 1440;
   return "UT " + two(in_day / 60) + ":" + two(in_day % 60) + " with " + reading.abbreviation + " " +
          atlas::OffsetText(reading.offset_minutes);
 }
 
-// The zone fields from the place's time zone at the birth date and time.
-void ResolveZone(const PersonTexts& p, PanelTexts& panel, PanelOrError& result) {
-  if (p.place.empty()) throw UsageError{"zone \"auto\" needs a place"};
-  if (p.date.empty() || p.time.empty())
-    throw UsageError{"zone \"auto\" needs the date and the time"};
+// The panel's place, coordinates and sides from the atlas, where they are
+// not given already; the largest of several places of that name is taken.
+std::optional<Failure> ResolvePlace(const PersonTexts& p, PanelOrError& result) {
   const auto places = atlas::FindPlacesByFullName(p.place);
+  if (places.empty()) return Fail("place not found in the atlas: \"" + p.place + "\"");
+  const atlas::Place& place = places.front();
+  session::FillPlace(result.panel, place, session::PlaceFill::OnlyEmpty);
+  result.panel.ZoneAbbreviation.clear();
+  result.place_taken = place.FullName();
+  result.place_matches = places.size();
+  result.place_zone = place.zone;
+  return std::nullopt;
+}
+
+// The zone fields from the place's time zone at the birth date and time.
+std::optional<Failure> ResolveZone(const PersonTexts& p, PanelOrError& result) {
+  PanelTexts& panel = result.panel;
+  if (p.place.empty()) return Fail("zone \"auto\" needs a place");
+  if (p.date.empty() || p.time.empty()) return Fail("zone \"auto\" needs the date and the time");
   const auto zone =
-      atlas::ZoneAt(places.front().zone, pipeline::kFirstYear + panel.YearIndex,
-                    panel.MonthIndex + 1, panel.DayIndex + 1, panel.HourIndex, panel.MinuteIndex);
-  if (!zone.zone) throw UsageError{"cannot find the time zone of " + p.place + ": " + zone.error};
+      atlas::ZoneAt(result.place_zone, pipeline::kFirstYear + panel.YearIndex, panel.MonthIndex + 1,
+                    panel.DayIndex + 1, panel.HourIndex, panel.MinuteIndex);
+  if (!zone.zone) return Fail("cannot find the time zone of " + p.place + ": " + zone.error);
   const atlas::ZoneAtBirth& at = *zone.zone;
   const atlas::ZoneReading* reading = &at.before;
   if (at.kind != atlas::LocalTimeKind::Unique) {
@@ -112,99 +219,239 @@ void ResolveZone(const PersonTexts& p, PanelTexts& panel, PanelOrError& result) 
       reading = &at.after;
     } else if (p.resolve != "earlier") {
       const bool skipped = at.kind == atlas::LocalTimeKind::Skipped;
-      throw UsageError{p.date + " " + p.time + " in " + at.zone +
-                       (skipped ? " did not happen (clocks went forward)"
-                                : " happened twice (clocks went back)") +
-                       ": it reads as " + ReadingText(at.before, panel) + " (earlier) or " +
-                       ReadingText(at.after, panel) +
-                       " (later); choose with --resolve earlier|later"};
+      return Fail(p.date + " " + p.time + " in " + at.zone +
+                  (skipped ? " did not happen (clocks went forward)"
+                           : " happened twice (clocks went back)") +
+                  ": it reads as " + ReadingText(at.before, panel) + " (earlier) or " +
+                  ReadingText(at.after, panel) + " (later); choose with --resolve earlier|later");
     }
   }
-  const auto fields = atlas::FieldsFor(*reading);
-  panel.ZoneHour = std::to_string(fields.hours);
-  panel.ZoneMinute = std::to_string(fields.minutes);
-  panel.DaylightSaving = fields.daylight_saving;
-  panel.ZoneEast = fields.east;
-  panel.ZoneAbbreviation = reading->abbreviation;
+  session::FillZone(panel, *reading);
   result.zone_name = at.zone;
   result.utc_offset_minutes = reading->offset_minutes;
+  return std::nullopt;
 }
 
-}  // namespace
-
-PanelOrError PanelFromTexts(const PersonTexts& p) {
-  PanelOrError result;
-  PanelTexts& panel = result.panel;
-  try {
-    panel.Name = p.name;
-    panel.City = p.city;
-    panel.State = p.state;
-    panel.Country = p.country;
-    panel.DaylightSaving = p.dst;
-    if (!p.date.empty()) {
-      if (p.date.size() != 10 || p.date[4] != '-' || p.date[7] != '-') {
-        throw UsageError{"date must look like YYYY-MM-DD, not \"" + p.date + "\""};
-      }
-      const int year = ParseNumber(p.date.substr(0, 4), "the year");
-      const int month = ParseNumber(p.date.substr(5, 2), "the month");
-      const int day = ParseNumber(p.date.substr(8, 2), "the day");
-      if (year < pipeline::kFirstYear || year > pipeline::kLastYear) {
-        throw UsageError{"the year must lie between 1901 and 2050, not " + std::to_string(year)};
-      }
-      if (month < 1 || month > 12) throw UsageError{"the month must lie between 1 and 12"};
-      if (day < 1 || day > 31) throw UsageError{"the day must lie between 1 and 31"};
-      panel.YearIndex = year - pipeline::kFirstYear;
-      panel.MonthIndex = month - 1;
-      panel.DayIndex = day - 1;
-    }
-    if (!p.time.empty()) {
-      std::vector<std::string> parts;
-      std::stringstream stream(p.time);
-      for (std::string part; std::getline(stream, part, ':');) parts.push_back(part);
-      if (parts.size() < 2 || parts.size() > 3) {
-        throw UsageError{"time must look like HH:MM or HH:MM:SS, not \"" + p.time + "\""};
-      }
-      const int hour = ParseNumber(parts[0], "the hour");
-      const int minute = ParseNumber(parts[1], "the minute");
-      const int second = parts.size() == 3 ? ParseNumber(parts[2], "the second") : 0;
-      if (hour > 24) throw UsageError{"the hour must lie between 0 and 24"};
-      if (minute > 59) throw UsageError{"the minute must lie between 0 and 59"};
-      if (second > 59) throw UsageError{"the second must lie between 0 and 59"};
-      panel.HourIndex = hour;
-      panel.MinuteIndex = minute;
-      panel.SecondIndex = second;
-    }
-    ParseAngle(p.latitude, 'N', 'S', panel.LatitudeDegrees, panel.LatitudeMinutes, panel.North,
-               panel.South, "the latitude");
-    ParseAngle(p.longitude, 'E', 'W', panel.LongitudeDegrees, panel.LongitudeMinutes, panel.East,
-               panel.West, "the longitude");
-    if (!p.place.empty()) ResolvePlace(p.place, panel);
-    if (p.zone == "auto") {
-      ResolveZone(p, panel, result);
-    } else if (!p.zone.empty()) {
-      const auto colon = p.zone.find(':');
-      if (colon == std::string::npos) {
-        throw UsageError{"zone must look like HH:MM, +HH:MM, -HH:MM or auto, not \"" + p.zone +
-                         "\""};
-      }
-      std::string hours = p.zone.substr(0, colon);
-      if (!hours.empty() && (hours[0] == '+' || hours[0] == '-')) {
-        panel.ZoneEast = hours[0] == '+';
-        hours.erase(0, 1);
-        if (!AllDigits(hours) || !AllDigits(p.zone.substr(colon + 1))) {
-          throw UsageError{"zone must look like +HH:MM or -HH:MM, not \"" + p.zone + "\""};
-        }
-      }
-      panel.ZoneHour = hours;
-      panel.ZoneMinute = p.zone.substr(colon + 1);
-    }
-  } catch (const UsageError& e) {
-    result.error = e.message;
+// "HH:MM" keeps the old rule (the longitude's side); "+HH:MM" and "-HH:MM"
+// state the direction.
+std::optional<Failure> ParseZone(const std::string& zone, PanelTexts& panel) {
+  const auto colon = zone.find(':');
+  if (colon == std::string::npos) {
+    return Fail("zone must look like HH:MM, +HH:MM, -HH:MM or auto, not \"" + zone + "\"");
   }
+  std::string hours = zone.substr(0, colon);
+  if (!hours.empty() && (hours[0] == '+' || hours[0] == '-')) {
+    panel.ZoneSide = hours[0] == '+' ? astro::ZoneDirection::East : astro::ZoneDirection::West;
+    hours.erase(0, 1);
+    if (!AllDigits(hours) || !AllDigits(zone.substr(colon + 1))) {
+      return Fail("zone must look like +HH:MM or -HH:MM, not \"" + zone + "\"");
+    }
+  }
+  panel.ZoneHour = hours;
+  panel.ZoneMinute = zone.substr(colon + 1);
+  return std::nullopt;
+}
+
+std::optional<Failure> FillPanel(const PersonTexts& p, PanelOrError& result) {
+  PanelTexts& panel = result.panel;
+  for (const auto& [field, text] :
+       {std::pair<std::string_view, const std::string*>{"name", &p.name},
+        {"city", &p.city},
+        {"state", &p.state},
+        {"country", &p.country},
+        {"place", &p.place}}) {
+    if (pipeline::HasControlCharacter(*text)) {
+      return Fail("\"" + std::string(field) +
+                  "\" holds a control character (a line break, tab, "
+                  "escape or NUL), which no name or place has");
+    }
+  }
+  if (!p.resolve.empty() && p.resolve != "earlier" && p.resolve != "later") {
+    return Fail("resolve must be earlier or later, not \"" + p.resolve + "\"");
+  }
+  panel.Name = p.name;
+  panel.City = p.city;
+  panel.State = p.state;
+  panel.Country = p.country;
+  panel.DaylightSaving = p.dst;
+  if (!p.date.empty()) {
+    if (auto failure = ParseDate(p.date, panel)) return failure;
+  }
+  if (!p.time.empty()) {
+    if (auto failure = ParseTime(p.time, panel)) return failure;
+  }
+  if (auto failure = ParseAngle(p.latitude, 'N', 'S', astro::NorthSouth::North,
+                                astro::NorthSouth::South, panel.LatitudeDegrees,
+                                panel.LatitudeMinutes, panel.LatitudeSide, "the latitude")) {
+    return failure;
+  }
+  if (auto failure = ParseAngle(p.longitude, 'E', 'W', astro::EastWest::East, astro::EastWest::West,
+                                panel.LongitudeDegrees, panel.LongitudeMinutes, panel.LongitudeSide,
+                                "the longitude")) {
+    return failure;
+  }
+  if (!p.place.empty()) {
+    if (auto failure = ResolvePlace(p, result)) return failure;
+  }
+  if (p.zone == "auto") return ResolveZone(p, result);
+  if (!p.zone.empty()) return ParseZone(p.zone, panel);
+  return std::nullopt;
+}
+
+// ---- Files ------------------------------------------------------------------------
+
+// A couple file is a few hundred bytes; anything past this is not one.
+constexpr std::uintmax_t kMaxCoupleFileSize = std::uintmax_t{1} << 20;
+
+Expected<std::string> ReadCoupleFile(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxCoupleFileSize) {
+    return Fail(path + " is larger than 1 MiB, too large to be a couple file");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fail("cannot read " + path);
+  std::string content(kMaxCoupleFileSize + 1, '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  const auto got = static_cast<std::size_t>(in.gcount());
+  if (got > kMaxCoupleFileSize) {
+    return Fail(path + " is larger than 1 MiB, too large to be a couple file");
+  }
+  content.resize(got);
+  return content;
+}
+
+Expected<PersonTexts> PersonFromJson(const json& j, const std::string& who) {
+  if (!j.is_object()) return Fail("\"" + who + "\" must be an object");
+  PersonTexts p;
+  for (const auto& [key, target] : {std::pair<const char*, std::string*>{"name", &p.name},
+                                    {"date", &p.date},
+                                    {"time", &p.time},
+                                    {"latitude", &p.latitude},
+                                    {"longitude", &p.longitude},
+                                    {"zone", &p.zone},
+                                    {"city", &p.city},
+                                    {"state", &p.state},
+                                    {"country", &p.country},
+                                    {"place", &p.place},
+                                    {"resolve", &p.resolve}}) {
+    if (!j.contains(key) || j[key].is_null()) continue;
+    if (!j[key].is_string()) return Fail("\"" + who + "." + key + "\" must be a string");
+    *target = j[key].get<std::string>();
+  }
+  if (j.contains("dst") && !j["dst"].is_null()) {
+    if (!j["dst"].is_boolean()) return Fail("\"" + who + ".dst\" must be true or false");
+    p.dst = j["dst"].get<bool>();
+  }
+  // Without these a birth would silently read as 1 January 1901 at midnight.
+  for (const auto& [key, value] :
+       {std::pair<const char*, const std::string*>{"date", &p.date}, {"time", &p.time}}) {
+    if (value->empty()) return Fail("\"" + who + "." + key + "\" is missing or empty");
+  }
+  return p;
+}
+
+std::string FaultLine(const pipeline::ValidationFault& fault) {
+  std::string line = fault.Message;
+  const auto control = fault.ControlName();
+  if (!control.empty()) line += " (" + control + ")";
+  return line;
+}
+
+Expected<PanelOrError> PanelOf(const PersonTexts& person, std::string_view who) {
+  PanelOrError result = PanelFromTexts(person);
+  if (!result.error.empty()) return Fail(std::string(who) + ": " + result.error);
   return result;
 }
 
-namespace {
+struct CoupleMatch {
+  MatchResult result;
+  std::optional<pipeline::MatchCertainty> certainty;
+  PanelOrError boy, girl;
+};
+
+// A note for standard error when a place name fits several places.
+std::string PlaceNote(const PanelOrError& person, std::string_view who) {
+  if (person.place_matches < 2) return {};
+  return "gunamela-cli: " + std::string(who) + ": " + std::to_string(person.place_matches) +
+         " places of the atlas fit that name; took the largest, " + person.place_taken + "\n";
+}
+
+// A session offering both lunar models, with the one a command asked for.
+Expected<session::Session> SessionFor(const std::string& ephemeris_name) {
+  session::Session session;
+  session.Models.precise = astro::PreciseMoon();
+  session.Ephemeris = astro::EphemerisNamed(ephemeris_name).value_or(astro::Ephemeris::Series);
+  if (session.Ephemeris == astro::Ephemeris::Precise && !session.Models.precise->Available()) {
+    return Fail("the precise ephemeris cannot read its data files (swe-standard-data)");
+  }
+  return session;
+}
+
+// Both persons' panels from a couple file, validated as the input window
+// validates them, and the match with the chosen lunar model.
+Expected<CoupleMatch> MatchFromCoupleFile(const std::string& path, const std::string& resolve,
+                                          const std::string& ephemeris_name) {
+  auto session = SessionFor(ephemeris_name);
+  if (!session.ok()) return session.failure();
+  const auto content = ReadCoupleFile(path);
+  if (!content.ok()) return content.failure();
+  json doc;
+  try {
+    doc = json::parse(*content);
+  } catch (const json::parse_error& e) {  // the library reports where the text stops being JSON
+    return Fail(path + " is not valid JSON: " + e.what());
+  }
+  if (!doc.is_object() || !doc.contains("boy") || !doc.contains("girl")) {
+    return Fail(path + " must hold an object with \"boy\" and \"girl\"");
+  }
+  std::array<std::optional<PanelOrError>, 2> people;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string who = i == 0 ? "boy" : "girl";
+    auto texts = PersonFromJson(doc[who], who);
+    if (!texts.ok()) return texts.failure();
+    if (texts->resolve.empty()) texts->resolve = resolve;
+    auto panel = PanelOf(*texts, who);
+    if (!panel.ok()) return panel.failure();
+    people[i] = *std::move(panel);
+  }
+  CoupleMatch couple{{}, {}, *std::move(people[0]), *std::move(people[1])};
+  const auto outcome = session::Calculate(*session, couple.boy.panel, couple.girl.panel);
+  if (const auto* fault = std::get_if<pipeline::ValidationFault>(&outcome)) {
+    return Fail(FaultLine(*fault));
+  }
+  if (const auto* calculated = std::get_if<session::Calculated>(&outcome);
+      calculated == nullptr || calculated->precise_unavailable) {
+    return Fail("the precise ephemeris could not compute the charts");
+  }
+  couple.result = *std::move(session->LatestResult);
+  couple.certainty = std::move(session->LatestCertainty);
+  return couple;
+}
+
+Expected<MatchResult> MatchFromReadingPath(const std::string& path) {
+  const session::OpenedReading opened = session::OpenReading(path);
+  if (!opened.names) {
+    return Fail(std::string(report::kCheckTheFile) + " (" + path + ")", opened.reason);
+  }
+  return pipeline::MatchFromReading(*opened.names);
+}
+
+std::optional<Failure> RefuseIncomplete(const MatchResult& result) {
+  if (result.IsComplete()) return std::nullopt;
+  std::string names;
+  for (const auto& [name, known] :
+       {std::pair{result.BoySign, matching::SignIndexOf(result.BoySign).has_value()},
+        std::pair{result.GirlSign, matching::SignIndexOf(result.GirlSign).has_value()},
+        std::pair{result.BoyNakshatra, matching::NakshatraIndexOf(result.BoyNakshatra).has_value()},
+        std::pair{result.GirlNakshatra,
+                  matching::NakshatraIndexOf(result.GirlNakshatra).has_value()}}) {
+    if (!known) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+  }
+  return Fail("not a sign or nakshatra name of the tables: " + names);
+}
+
+// ---- Output --------------------------------------------------------------------------
 
 json ChartJson(const astro::MoonChart& c) {
   return json{{"rashi", c.chart.RashiName},
@@ -218,6 +465,19 @@ json ChartJson(const astro::MoonChart& c) {
               {"tropical_longitude", c.tropical_longitude},
               {"ayanamsa", c.ayanamsa},
               {"sidereal_longitude", c.sidereal_longitude}};
+}
+
+// A chart's JSON, with the place and zone the atlas found when it found them.
+json ChartJsonWithZone(const astro::MoonChart& chart, const PanelOrError& person) {
+  json j = ChartJson(chart);
+  if (person.utc_offset_minutes) {
+    j["utc_offset"] = *person.utc_offset_minutes / 60.0;
+    j["zone_name"] = person.zone_name;
+  }
+  if (!person.place_taken.empty()) {
+    j["place"] = {{"taken", person.place_taken}, {"matches", person.place_matches}};
+  }
+  return j;
 }
 
 json MatchJson(const MatchResult& r) {
@@ -245,16 +505,19 @@ json MatchJson(const MatchResult& r) {
   return j;
 }
 
-void PrintChart(std::ostream& out, const astro::MoonChart& c) {
+std::string ChartText(const astro::MoonChart& c) {
+  std::ostringstream out;
   out << "Rashi:         " << c.chart.RashiName << "\n"
       << "Moon position: " << c.chart.MoonPositionText << "\n"
       << "Nakshatra:     " << c.chart.NakshatraName << "\n"
       << std::setprecision(10) << "Universal time: " << c.time.UniversalTime << " h, JD "
       << std::setprecision(9) << c.time.JulianDay << ", sidereal Moon " << std::setprecision(10)
       << c.sidereal_longitude << " deg\n";
+  return out.str();
 }
 
-void PrintMatch(std::ostream& out, const MatchResult& r) {
+std::string MatchText(const MatchResult& r) {
+  std::ostringstream out;
   if (r.BoyMoon) {
     out << "Boy:  " << r.BoyChart.RashiName << ", " << r.BoyChart.NakshatraName << ", Moon at "
         << r.BoyChart.MoonPositionText << "\n";
@@ -276,122 +539,7 @@ void PrintMatch(std::ostream& out, const MatchResult& r) {
   }
   row("Total", "", "", r.MaximumTotal, r.TotalText, "");
   out << "\n" << r.Summary << "\n" << r.Verdict << "\n";
-}
-
-std::string FaultLine(const pipeline::ValidationFault& fault) {
-  std::string line = fault.Message;
-  const auto control = fault.ControlName();
-  if (!control.empty()) line += " (" + control + ")";
-  return line;
-}
-
-std::string ReadTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError{"cannot read " + path};
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-PersonTexts PersonFromJson(const json& j, std::string_view who) {
-  if (!j.is_object()) throw UsageError{"\"" + std::string(who) + "\" must be an object"};
-  PersonTexts p;
-  auto text = [&](const char* key, std::string& target) {
-    if (!j.contains(key) || j[key].is_null()) return;
-    if (!j[key].is_string()) {
-      throw UsageError{"\"" + std::string(who) + "." + key + "\" must be a string"};
-    }
-    target = j[key].get<std::string>();
-  };
-  text("name", p.name);
-  text("date", p.date);
-  text("time", p.time);
-  text("latitude", p.latitude);
-  text("longitude", p.longitude);
-  text("zone", p.zone);
-  text("city", p.city);
-  text("state", p.state);
-  text("country", p.country);
-  text("place", p.place);
-  text("resolve", p.resolve);
-  if (j.contains("dst") && !j["dst"].is_null()) {
-    if (!j["dst"].is_boolean())
-      throw UsageError{"\"" + std::string(who) + ".dst\" must be true or false"};
-    p.dst = j["dst"].get<bool>();
-  }
-  return p;
-}
-
-PanelOrError PanelOrThrow(const PersonTexts& person, std::string_view who) {
-  auto result = PanelFromTexts(person);
-  if (!result.error.empty()) throw UsageError{std::string(who) + ": " + result.error};
-  return result;
-}
-
-// A chart's JSON, with the zone the atlas found when it found one.
-json ChartJsonWithZone(const astro::MoonChart& chart, const PanelOrError& person) {
-  json j = ChartJson(chart);
-  if (person.utc_offset_minutes) {
-    j["utc_offset"] = *person.utc_offset_minutes / 60.0;
-    j["zone_name"] = person.zone_name;
-  }
-  return j;
-}
-
-struct CoupleMatch {
-  MatchResult result;
-  PanelOrError boy, girl;
-};
-
-// The lunar model a command was asked for; the precise one needs its files.
-astro::Ephemeris EphemerisOf(const std::string& name) {
-  const auto ephemeris = astro::EphemerisNamed(name).value_or(astro::Ephemeris::Series);
-  if (ephemeris == astro::Ephemeris::Precise && !astro::PreciseMoonAvailable()) {
-    throw UsageError{"the precise ephemeris cannot read its data files (swe-standard-data)"};
-  }
-  return ephemeris;
-}
-
-// Both persons' panels from a couple file, validated as the input window
-// validates them, and the match with the chosen lunar model.
-CoupleMatch MatchFromCoupleJson(const std::string& path, const std::string& default_resolve,
-                                astro::Ephemeris ephemeris = astro::Ephemeris::Series) {
-  json doc;
-  try {
-    doc = json::parse(ReadTextFile(path));
-  } catch (const json::parse_error& e) {
-    throw UsageError{path + " is not valid JSON: " + e.what()};
-  }
-  if (!doc.is_object() || !doc.contains("boy") || !doc.contains("girl")) {
-    throw UsageError{path + " must hold an object with \"boy\" and \"girl\""};
-  }
-  auto person = [&](const char* who) {
-    PersonTexts texts = PersonFromJson(doc[who], who);
-    if (texts.resolve.empty()) texts.resolve = default_resolve;
-    return PanelOrThrow(texts, who);
-  };
-  CoupleMatch couple{{}, person("boy"), person("girl")};
-  if (auto fault = pipeline::ValidateInputs(couple.boy.panel, couple.girl.panel)) {
-    throw UsageError{FaultLine(*fault)};
-  }
-  auto result = pipeline::MatchFromPanelsWith(couple.boy.panel, couple.girl.panel, ephemeris);
-  if (!result) throw UsageError{"the precise ephemeris could not compute the charts"};
-  couple.result = std::move(*result);
-  return couple;
-}
-
-void RefuseIncomplete(const MatchResult& result) {
-  if (result.IsComplete()) return;
-  std::string names;
-  for (const auto& [name, known] :
-       {std::pair{result.BoySign, matching::SignIndexOf(result.BoySign).has_value()},
-        std::pair{result.GirlSign, matching::SignIndexOf(result.GirlSign).has_value()},
-        std::pair{result.BoyNakshatra, matching::NakshatraIndexOf(result.BoyNakshatra).has_value()},
-        std::pair{result.GirlNakshatra,
-                  matching::NakshatraIndexOf(result.GirlNakshatra).has_value()}}) {
-    if (!known) names += (names.empty() ? "\"" : ", \"") + name + "\"";
-  }
-  throw UsageError{"not a sign or nakshatra name of the tables: " + names};
+  return out.str();
 }
 
 // When each Moon entered and leaves its nakshatra and sign, local clock time.
@@ -402,48 +550,22 @@ void AddBoundaries(json& j, const astro::MoonBoundaries& b) {
   j["sign_leaves"] = astro::IsoText(b.sign.leaves.local);
 }
 
-void Emit(std::ostream& out, const MatchResult& result, bool as_json,
-          const CoupleMatch* couple = nullptr,
-          const pipeline::CoupleSensitivity* sensitivity = nullptr) {
-  if (as_json) {
-    json j = MatchJson(result);
-    if (sensitivity) {
-      j["sensitivity"] = {{"minutes", sensitivity->minutes},
-                          {"lowest_total", sensitivity->lowest_total},
-                          {"highest_total", sensitivity->highest_total},
-                          {"verdict_changes", sensitivity->verdict_changes}};
-    }
-    if (couple && result.BoyMoon && result.GirlMoon) {
-      j["boy_chart"] = ChartJsonWithZone(*result.BoyMoon, couple->boy);
-      j["girl_chart"] = ChartJsonWithZone(*result.GirlMoon, couple->girl);
-    }
-    out << j.dump(2) << "\n";
-  } else {
-    PrintMatch(out, result);
+std::string MatchOutput(const MatchResult& result, bool as_json,
+                        const CoupleMatch* couple = nullptr) {
+  if (!as_json) return MatchText(result);
+  json j = MatchJson(result);
+  if (couple && couple->certainty) {
+    const pipeline::CoupleSensitivity& sensitivity = couple->certainty->couple;
+    j["sensitivity"] = {{"minutes", sensitivity.minutes},
+                        {"lowest_total", sensitivity.lowest_total},
+                        {"highest_total", sensitivity.highest_total},
+                        {"verdict_changes", sensitivity.verdict_changes}};
   }
-}
-
-pipeline::PanelTexts DemoPanel(bool boy) {
-  PersonTexts p;
-  p.name = boy ? "Arjun" : "Meera";
-  p.date = boy ? "1985-08-15" : "1988-03-03";
-  p.time = boy ? "10:30" : "07:05";
-  p.latitude = boy ? "28:39N" : "19:04N";
-  p.longitude = boy ? "77:13E" : "72:52E";
-  p.zone = "5:30";
-  p.city = boy ? "New Delhi" : "Mumbai";
-  p.state = boy ? "Delhi" : "Maharashtra";
-  p.country = "India";
-  return PanelFromTexts(p).panel;
-}
-
-MatchResult MatchFromReadingPath(const std::string& path) {
-  if (!report::HasReadingFileName(path)) {
-    throw UsageError{std::string(report::kCheckTheFile) + " (" + path + ")"};
+  if (couple && result.BoyMoon && result.GirlMoon) {
+    j["boy_chart"] = ChartJsonWithZone(*result.BoyMoon, couple->boy);
+    j["girl_chart"] = ChartJsonWithZone(*result.GirlMoon, couple->girl);
   }
-  const auto names = report::ReadReadingFile(path);
-  if (!names) throw UsageError{std::string(report::kCheckTheFile) + " (" + path + ")"};
-  return pipeline::MatchFromReading(*names);
+  return j.dump(2) + "\n";
 }
 
 report::ReportKind ReportKindOf(const std::string& name) {
@@ -455,32 +577,25 @@ report::ReportKind ReportKindOf(const std::string& name) {
   return ReportKind::GirlNakshatra;
 }
 
-std::string RenderReport(const MatchResult& result, const std::string& kind_name,
-                         const std::string& edition_name, const std::string& format) {
-  const auto kind = ReportKindOf(kind_name);
-  const auto edition =
-      edition_name == "screen" ? report::ReportEdition::Screen : report::ReportEdition::Saved;
-  if (edition == report::ReportEdition::Screen && kind != report::ReportKind::Guna) {
-    throw UsageError{"the screen edition exists only for the guna report"};
-  }
+std::string RenderReport(const report::RecordedReport& recorded, const std::string& format) {
   if (format == "html") {
     report::HtmlSink sink;
-    report::BuildReport(kind, edition, result, sink);
+    recorded.ReplayInto(sink);
     return sink.Document();
   }
   if (format == "rtf") {
     report::RtfSink sink;
-    report::BuildReport(kind, edition, result, sink);
+    recorded.ReplayInto(sink);
     return sink.Document();
   }
   report::PlainTextSink sink;
-  report::BuildReport(kind, edition, result, sink);
+  recorded.ReplayInto(sink);
   return sink.Text();
 }
 
 using Field = std::pair<std::string_view, std::string_view>;
 
-std::vector<Field> RashiFields(const reference::RashiInfo& r) {
+std::vector<Field> FieldsOf(const reference::RashiInfo& r) {
   return {{"Vedic Name", r.VedicName},
           {"English Name", r.EnglishName},
           {"Rulling Planet", r.RullingPlanet},
@@ -510,7 +625,7 @@ std::vector<Field> RashiFields(const reference::RashiInfo& r) {
           {"Best Period Of Activity", r.BestPeriodOfActivity}};
 }
 
-std::vector<Field> NakshatraFields(const reference::NakshatraInfo& n) {
+std::vector<Field> FieldsOf(const reference::NakshatraInfo& n) {
   return {{"Nakshatra", n.Nakshatra},
           {"Rulling Planet", n.RullingPlanet},
           {"Animal Symbol", n.AnimalSymbol},
@@ -535,255 +650,288 @@ std::vector<Field> NakshatraFields(const reference::NakshatraInfo& n) {
           {"Health", n.Health}};
 }
 
-void PrintFields(std::ostream& out, const std::vector<Field>& fields, bool as_json) {
+std::string FieldsOutput(const std::vector<Field>& fields, bool as_json) {
   if (as_json) {
     json j = json::object();
     for (const auto& [label, value] : fields) j[std::string(label)] = std::string(value);
-    out << j.dump(2) << "\n";
-    return;
+    return j.dump(2) + "\n";
   }
-  for (const auto& [label, value] : fields) out << label << ": " << value << "\n";
+  std::string out;
+  for (const auto& [label, value] : fields)
+    out.append(label).append(": ").append(value).append("\n");
+  return out;
+}
+
+// ---- The subcommands ----------------------------------------------------------------
+
+Expected<Output> RunChart(const Args& args) {
+  PersonTexts person;
+  person.date = args.Get("--date");
+  person.time = args.Get("--time");
+  person.longitude = args.Get("--longitude");
+  person.latitude = args.Get("--latitude");
+  person.zone = args.Get("--zone");
+  person.place = args.Get("--place");
+  person.resolve = args.Get("--resolve");
+  person.dst = args.Flag("--dst");
+  // Nothing in the Moon's chart depends on the latitude; it is optional here.
+  if (person.latitude.empty() && person.place.empty()) person.latitude = "0:00N";
+  if (person.longitude.empty() && person.place.empty()) {
+    return Fail("chart needs --longitude or --place");
+  }
+  const auto panel = PanelOf(person, "chart");
+  if (!panel.ok()) return panel.failure();
+  if (auto fault = pipeline::ValidateChartFields(panel->panel, pipeline::Person::Boy)) {
+    return Fail(FaultLine(*fault));
+  }
+  const auto session = SessionFor(args.Get("--ephemeris"));
+  if (!session.ok()) return session.failure();
+  const astro::MoonModel& model = *session->Models.Find(session->Ephemeris);
+  const auto details = pipeline::ReadBirthDetails(panel->panel);
+  const auto computed = model.Chart(pipeline::ChartInputOf(details));
+  if (!computed) return Fail("the precise ephemeris could not compute the chart");
+  Output output;
+  output.notes = PlaceNote(*panel, "chart");
+  if (args.Flag("--json")) {
+    json j = ChartJsonWithZone(*computed, *panel);
+    AddBoundaries(j, astro::FindMoonBoundaries(*computed, model.sidereal));
+    output.out = j.dump(2) + "\n";
+  } else {
+    output.out = ChartText(*computed) +
+                 pipeline::UniversalTimeText(computed->time, details.ZoneAbbreviation) + "\n";
+  }
+  return output;
+}
+
+Expected<Output> RunMatch(const Args& args) {
+  const bool as_json = args.Flag("--json");
+  const std::string input = args.Get("--input");
+  Output output;
+  MatchResult result;
+  std::optional<CoupleMatch> couple;
+  if (!input.empty()) {
+    auto matched = MatchFromCoupleFile(input, args.Get("--resolve"), args.Get("--ephemeris"));
+    if (!matched.ok()) return matched.failure();
+    couple = *std::move(matched);
+    result = couple->result;
+    output.notes = PlaceNote(couple->boy, "boy") + PlaceNote(couple->girl, "girl");
+  } else {
+    const std::array<std::string, 4> names = {args.Get("--boy-sign"), args.Get("--girl-sign"),
+                                              args.Get("--boy-nakshatra"),
+                                              args.Get("--girl-nakshatra")};
+    for (const auto& name : names) {
+      if (name.empty()) {
+        return Fail(
+            "match needs --input, or all of --boy-sign, --girl-sign, --boy-nakshatra and "
+            "--girl-nakshatra");
+      }
+    }
+    result.BoySign = names[0];
+    result.GirlSign = names[1];
+    result.BoyNakshatra = names[2];
+    result.GirlNakshatra = names[3];
+    result.BoyChart.MoonPositionText = args.Get("--boy-moon");
+    result.GirlChart.MoonPositionText = args.Get("--girl-moon");
+    pipeline::ScoreNames(result);
+  }
+  if (auto failure = RefuseIncomplete(result)) return *failure;
+  if (const std::string asked = args.Get("--save"); !asked.empty()) {
+    const std::string save = session::WithReadingExtension(asked);
+    if (!report::HasReadingFileName(save)) {
+      return Fail("a reading file's name must end in \"kun\": " + save);
+    }
+    const auto written = session::SaveReading(save, result);
+    if (!written.ok) return Fail("cannot save " + save + ": " + written.error);
+  }
+  output.out = MatchOutput(result, as_json, couple ? &*couple : nullptr);
+  return output;
+}
+
+Expected<Output> RunOpen(const Args& args) {
+  const auto result = MatchFromReadingPath(args.Get("file"));
+  if (!result.ok()) return result.failure();
+  return Output{MatchOutput(*result, args.Flag("--json")), {}};
+}
+
+Expected<Output> RunReport(const Args& args) {
+  const std::string input = args.Get("--input");
+  const std::string reading = args.Get("--reading");
+  if (input.empty() == reading.empty()) return Fail("report needs either --input or --reading");
+  Output output;
+  std::optional<MatchResult> result;
+  if (input.empty()) {
+    auto opened = MatchFromReadingPath(reading);
+    if (!opened.ok()) return opened.failure();
+    result = *std::move(opened);
+  } else {
+    auto couple = MatchFromCoupleFile(input, "", "series");
+    if (!couple.ok()) return couple.failure();
+    output.notes = PlaceNote(couple->boy, "boy") + PlaceNote(couple->girl, "girl");
+    result = std::move(couple->result);
+  }
+  if (auto failure = RefuseIncomplete(*result)) return *failure;
+  const auto kind = ReportKindOf(args.Get("--kind"));
+  const auto edition = args.Get("--edition") == "screen" ? report::ReportEdition::Screen
+                                                         : report::ReportEdition::Saved;
+  if (edition == report::ReportEdition::Screen && kind != report::ReportKind::Guna) {
+    return Fail("the screen edition exists only for the guna report");
+  }
+  const std::string document =
+      RenderReport(report::RecordReport(kind, edition, *result), args.Get("--format"));
+  if (const std::string path = args.Get("--output"); !path.empty()) {
+    const auto written = report::WriteFileAtomically(path, document);
+    if (!written.ok) return Fail("cannot write " + path + ": " + written.error);
+  } else {
+    output.out = document;
+  }
+  return output;
+}
+
+Expected<Output> RunInfo(const Args& args) {
+  const std::string name = args.Get("name");
+  const bool as_json = args.Flag("--json");
+  if (args.Get("family") == "rashi") {
+    const auto record = reference::RashiInfoOf(name);
+    if (!record) return Fail("no rashi is named \"" + name + "\" (Aries .. Pisces)");
+    return Output{FieldsOutput(FieldsOf(*record), as_json), {}};
+  }
+  const auto record = reference::NakshatraInfoOf(name);
+  if (!record) return Fail("no nakshatra is named \"" + name + "\" (Ashwini .. Revati)");
+  return Output{FieldsOutput(FieldsOf(*record), as_json), {}};
+}
+
+Expected<Output> RunAtlas(const Args& args) {
+  const std::string query = args.Get("query");
+  const auto places = atlas::FindPlaces(query);
+  if (places.empty()) return Fail("not found in the atlas: \"" + query + "\"");
+  if (args.Flag("--json")) {
+    json list = json::array();
+    for (const auto& place : places) {
+      list.push_back({{"name", place.name},
+                      {"state", place.state},
+                      {"country", place.country},
+                      {"latitude", place.latitude},
+                      {"longitude", place.longitude},
+                      {"zone", place.zone},
+                      {"population", place.population}});
+    }
+    return Output{list.dump(2) + "\n", {}};
+  }
+  std::ostringstream out;
+  for (const auto& place : places) {
+    out << place.FullName() << "  (" << place.latitude << ", " << place.longitude << ", "
+        << place.zone << ", population " << place.population << ")\n";
+  }
+  return Output{out.str(), {}};
+}
+
+Expected<Output> RunDemo(const Args& args) {
+  return Output{
+      MatchOutput(pipeline::MatchFromPanels(pipeline::SampleBoy(), pipeline::SampleGirl()),
+                  args.Flag("--json")),
+      {}};
+}
+
+using CommandFunction = Expected<Output> (*)(const Args&);
+
+struct Runner {
+  std::string_view name;
+  CommandFunction run;
+};
+
+constexpr std::array<Runner, 7> kRunners = {Runner{"chart", RunChart}, Runner{"match", RunMatch},
+                                            Runner{"open", RunOpen},   Runner{"report", RunReport},
+                                            Runner{"info", RunInfo},   Runner{"atlas", RunAtlas},
+                                            Runner{"demo", RunDemo}};
+
+// ---- The parser, from the option tables ----------------------------------------------
+
+std::vector<std::string> Choices(std::string_view choices) {
+  std::vector<std::string> list;
+  std::size_t start = 0;
+  while (start <= choices.size()) {
+    const auto bar = choices.find('|', start);
+    list.emplace_back(choices.substr(start, bar == std::string_view::npos ? bar : bar - start));
+    if (bar == std::string_view::npos) break;
+    start = bar + 1;
+  }
+  return list;
+}
+
+void AddCommand(CLI::App& app, const CommandSpec& spec, Args& args) {
+  CLI::App* command = app.add_subcommand(std::string(spec.name), std::string(spec.help));
+  for (const OptionSpec& option : spec.options) {
+    if (option.kind == OptionKind::Flag) {
+      command->add_flag(std::string(option.name), args.FlagSlot(option.name),
+                        std::string(option.help));
+      continue;
+    }
+    std::string& slot = args.Slot(option.name);
+    slot = std::string(option.default_value);
+    CLI::Option* added =
+        command->add_option(std::string(option.name), slot, std::string(option.help));
+    if (option.required) added->required();
+    if (!option.choices.empty()) added->check(CLI::IsMember(Choices(option.choices)));
+    if (!option.needs.empty()) added->needs(command->get_option(std::string(option.needs)));
+  }
+  for (const OptionSpec& option : spec.options) {
+    if (option.excludes.empty()) continue;
+    command->get_option(std::string(option.name))
+        ->excludes(command->get_option(std::string(option.excludes)));
+  }
+}
+
+// Writes and checks: a full disk or a closed pipe is a failed command.
+bool WriteAll(std::ostream& stream, std::string_view text) {
+  errno = 0;
+  stream << text;
+  stream.flush();
+  return static_cast<bool>(stream);
 }
 
 }  // namespace
 
+PanelOrError PanelFromTexts(const PersonTexts& person) {
+  PanelOrError result;
+  if (auto failure = FillPanel(person, result)) result.error = failure->message;
+  return result;
+}
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Gunamela: Vedic horoscope matching (Ashta-Kuta guna milan) without windows"};
-  app.name("gunamela-cli");
+  CLI::App app{std::string(kProgramHelp)};
+  app.name(std::string(kProgramName));
   app.require_subcommand(1);
-
-  bool as_json = false;
-
-  // chart
-  PersonTexts chart_person;
-  auto* chart = app.add_subcommand("chart", "One person's sidereal Moon, rashi and nakshatra");
-  chart->add_option("--date", chart_person.date, "Birth date, YYYY-MM-DD")->required();
-  chart->add_option("--time", chart_person.time, "Clock time of birth, HH:MM[:SS]")->required();
-  chart->add_option("--longitude", chart_person.longitude, "DDD:MM followed by E or W");
-  chart
-      ->add_option("--zone", chart_person.zone,
-                   "Time-zone offset: HH:MM, +HH:MM (ahead of Greenwich), -HH:MM, or auto")
-      ->required();
-  chart->add_option("--place", chart_person.place,
-                    "Birth place from the atlas, \"City, State, Country\"");
-  std::string resolve;
-  chart
-      ->add_option("--resolve", resolve,
-                   "earlier or later: the reading of a skipped or repeated local time")
-      ->check(CLI::IsMember({"earlier", "later"}));
-  chart->add_option("--latitude", chart_person.latitude, "DD:MM followed by N or S");
-  chart->add_flag("--dst", chart_person.dst, "Daylight saving was in force");
-  chart->add_flag("--json", as_json, "Write JSON");
-  std::string ephemeris_name = "series";
-  chart->add_option("--ephemeris", ephemeris_name, "series (the default) or precise")
-      ->check(CLI::IsMember({"series", "precise"}));
-
-  // match
-  std::string boy_sign, girl_sign, boy_nakshatra, girl_nakshatra, boy_moon, girl_moon, input, save;
-  auto* match = app.add_subcommand("match", "Score a couple, from four names or birth details");
-  match->add_option("--boy-sign", boy_sign, "The boy's Moon sign, Aries .. Pisces");
-  match->add_option("--girl-sign", girl_sign, "The girl's Moon sign");
-  match->add_option("--boy-nakshatra", boy_nakshatra, "The boy's birth star");
-  match->add_option("--girl-nakshatra", girl_nakshatra, "The girl's birth star");
-  match->add_option("--boy-moon", boy_moon, "The boy's Moon position text (decides Sagittarius)");
-  match->add_option("--girl-moon", girl_moon, "The girl's Moon position text");
-  auto* input_option =
-      match->add_option("--input", input, "A couple file (JSON with \"boy\" and \"girl\")");
-  match->add_option("--save", save, "Save the reading to this .kun file (with --input)")
-      ->needs(input_option);
-  match->add_flag("--json", as_json, "Write JSON");
-  match->add_option("--ephemeris", ephemeris_name, "series (the default) or precise")
-      ->check(CLI::IsMember({"series", "precise"}));
-  match
-      ->add_option("--resolve", resolve,
-                   "earlier or later, for both persons unless their file says")
-      ->check(CLI::IsMember({"earlier", "later"}));
-  for (auto* name_option : {"--boy-sign", "--girl-sign", "--boy-nakshatra", "--girl-nakshatra"}) {
-    match->get_option(name_option)->excludes(input_option);
-  }
-
-  // open
-  std::string reading_path;
-  auto* open = app.add_subcommand("open", "Score a saved reading (.kun) again");
-  open->add_option("file", reading_path, "The reading file")->required();
-  open->add_flag("--json", as_json, "Write JSON");
-
-  // report
-  std::string report_kind = "guna", report_edition = "saved", report_format = "text", output,
-              report_input, report_reading;
-  auto* report_command = app.add_subcommand("report", "Write a report of a match");
-  auto* report_input_option =
-      report_command->add_option("--input", report_input, "A couple file (JSON)");
-  auto* report_reading_option =
-      report_command->add_option("--reading", report_reading, "A saved reading (.kun)");
-  report_input_option->excludes(report_reading_option);
-  report_command
-      ->add_option("--kind", report_kind,
-                   "guna, boy-rashi, girl-rashi, boy-nakshatra or girl-nakshatra")
-      ->check(
-          CLI::IsMember({"guna", "boy-rashi", "girl-rashi", "boy-nakshatra", "girl-nakshatra"}));
-  report_command->add_option("--edition", report_edition, "screen or saved")
-      ->check(CLI::IsMember({"screen", "saved"}));
-  report_command->add_option("--format", report_format, "text, html or rtf")
-      ->check(CLI::IsMember({"text", "html", "rtf"}));
-  report_command->add_option("--output", output, "Write to this file instead of the screen");
-
-  // info
-  std::string info_family, info_name;
-  auto* info = app.add_subcommand("info", "Print the reference record of a sign or nakshatra");
-  info->add_option("family", info_family, "rashi or nakshatra")
-      ->required()
-      ->check(CLI::IsMember({"rashi", "nakshatra"}));
-  info->add_option("name", info_name, "The sign or nakshatra name, exactly as in the tables")
-      ->required();
-  info->add_flag("--json", as_json, "Write JSON");
-
-  // atlas
-  std::string atlas_query;
-  auto* atlas_command = app.add_subcommand("atlas", "Find places in the offline atlas");
-  atlas_command->add_option("query", atlas_query, "The start of a city's name")->required();
-  atlas_command->add_flag("--json", as_json, "Write JSON");
-
-  // demo
-  auto* demo = app.add_subcommand("demo", "Match a sample couple");
-  demo->add_flag("--json", as_json, "Write JSON");
+  std::map<std::string_view, Args> args;
+  for (const CommandSpec& spec : Commands()) AddCommand(app, spec, args[spec.name]);
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    out << app.help();
-    return 0;
+  } catch (const CLI::CallForHelp&) {
+    return WriteAll(out, app.help()) ? 0 : 2;
   } catch (const CLI::ParseError& e) {
     err << "gunamela-cli: " << e.what() << "\n";
     return 2;
   }
 
-  try {
-    if (chart->parsed()) {
-      // Nothing in a chart depends on the latitude; it is optional here.
-      if (chart_person.latitude.empty() && chart_person.place.empty()) {
-        chart_person.latitude = "0:00N";
-      }
-      if (chart_person.longitude.empty() && chart_person.place.empty()) {
-        throw UsageError{"chart needs --longitude or --place"};
-      }
-      chart_person.resolve = resolve;
-      const PanelOrError person = PanelOrThrow(chart_person, "chart");
-      if (auto fault = pipeline::ValidateChartFields(person.panel, pipeline::Person::Boy)) {
-        throw UsageError{FaultLine(*fault)};
-      }
-      const auto details = pipeline::ReadBirthDetails(person.panel);
-      const auto ephemeris = EphemerisOf(ephemeris_name);
-      const auto computed = astro::ComputeMoonChartWith(ephemeris, pipeline::ChartInputOf(details));
-      if (!computed) throw UsageError{"the precise ephemeris could not compute the chart"};
-      const astro::MoonChart& moon = *computed;
-      if (as_json) {
-        json j = ChartJsonWithZone(moon, person);
-        AddBoundaries(j, astro::FindMoonBoundaries(moon, astro::SiderealMoonFunctionOf(ephemeris)));
-        out << j.dump(2) << "\n";
-      } else {
-        PrintChart(out, moon);
-        out << pipeline::UniversalTimeText(moon.time, details.ZoneAbbreviation) << "\n";
-      }
-    } else if (match->parsed()) {
-      MatchResult result;
-      std::optional<CoupleMatch> couple;
-      std::optional<pipeline::CoupleSensitivity> sensitivity;
-      if (!input.empty()) {
-        const auto ephemeris = EphemerisOf(ephemeris_name);
-        couple = MatchFromCoupleJson(input, resolve, ephemeris);
-        result = couple->result;
-        if (result.BoyMoon && result.GirlMoon) {
-          sensitivity = pipeline::ComputeCoupleSensitivity(
-              *result.BoyMoon, *result.GirlMoon, pipeline::kDefaultSensitivityMinutes,
-              astro::SiderealMoonFunctionOf(ephemeris));
-        }
-      } else {
-        if (boy_sign.empty() || girl_sign.empty() || boy_nakshatra.empty() ||
-            girl_nakshatra.empty()) {
-          throw UsageError{
-              "match needs --input, or all of --boy-sign, --girl-sign, --boy-nakshatra and "
-              "--girl-nakshatra"};
-        }
-        result.BoySign = boy_sign;
-        result.GirlSign = girl_sign;
-        result.BoyNakshatra = boy_nakshatra;
-        result.GirlNakshatra = girl_nakshatra;
-        result.BoyChart.MoonPositionText = boy_moon;
-        result.GirlChart.MoonPositionText = girl_moon;
-        pipeline::ScoreNames(result);
-      }
-      RefuseIncomplete(result);
-      if (!save.empty()) {
-        if (!report::HasReadingFileName(save)) {
-          throw UsageError{"a reading file's name must end in \"kun\": " + save};
-        }
-        const auto written = report::WriteReadingFile(save, result);
-        if (!written.ok) throw UsageError{"cannot save " + save + ": " + written.error};
-      }
-      Emit(out, result, as_json, couple ? &*couple : nullptr,
-           sensitivity ? &*sensitivity : nullptr);
-    } else if (open->parsed()) {
-      Emit(out, MatchFromReadingPath(reading_path), as_json);
-    } else if (report_command->parsed()) {
-      if (report_input.empty() == report_reading.empty()) {
-        throw UsageError{"report needs either --input or --reading"};
-      }
-      const MatchResult result = report_input.empty()
-                                     ? MatchFromReadingPath(report_reading)
-                                     : MatchFromCoupleJson(report_input, "").result;
-      RefuseIncomplete(result);
-      const std::string document = RenderReport(result, report_kind, report_edition, report_format);
-      if (output.empty()) {
-        out << document;
-      } else {
-        const auto written = report::WriteFileAtomically(output, document);
-        if (!written.ok) throw UsageError{"cannot write " + output + ": " + written.error};
-      }
-    } else if (info->parsed()) {
-      if (info_family == "rashi") {
-        const auto record = reference::RashiInfoOf(info_name);
-        if (!record) throw UsageError{"no rashi is named \"" + info_name + "\" (Aries .. Pisces)"};
-        PrintFields(out, RashiFields(*record), as_json);
-      } else {
-        const auto record = reference::NakshatraInfoOf(info_name);
-        if (!record) {
-          throw UsageError{"no nakshatra is named \"" + info_name + "\" (Ashwini .. Revati)"};
-        }
-        PrintFields(out, NakshatraFields(*record), as_json);
-      }
-    } else if (atlas_command->parsed()) {
-      const auto places = atlas::FindPlaces(atlas_query);
-      if (places.empty()) throw UsageError{"not found in the atlas: \"" + atlas_query + "\""};
-      if (as_json) {
-        json list = json::array();
-        for (const auto& place : places) {
-          list.push_back({{"name", place.name},
-                          {"state", place.state},
-                          {"country", place.country},
-                          {"latitude", place.latitude},
-                          {"longitude", place.longitude},
-                          {"zone", place.zone},
-                          {"population", place.population}});
-        }
-        out << list.dump(2) << "\n";
-      } else {
-        for (const auto& place : places) {
-          out << place.FullName() << "  (" << place.latitude << ", " << place.longitude << ", "
-              << place.zone << ", population " << place.population << ")\n";
-        }
-      }
-    } else if (demo->parsed()) {
-      Emit(out, pipeline::MatchFromPanels(DemoPanel(true), DemoPanel(false)), as_json);
+  for (const Runner& runner : kRunners) {
+    if (!app.got_subcommand(std::string(runner.name))) continue;
+    const Expected<Output> output = runner.run(args[runner.name]);
+    if (!output.ok()) {
+      err << "gunamela-cli: " << output.failure().message << "\n";
+      if (!output.failure().detail.empty())
+        err << "gunamela-cli: " << output.failure().detail << "\n";
+      return 2;
     }
-  } catch (const UsageError& e) {
-    err << "gunamela-cli: " << e.message << "\n";
-    return 2;
-  } catch (const std::exception& e) {
-    err << "gunamela-cli: " << e.what() << "\n";
-    return 2;
+    if (!output->notes.empty()) err << output->notes;
+    if (!WriteAll(out, output->out)) {
+      const int error = errno;
+      err << "gunamela-cli: cannot write the output"
+          << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+      return 2;
+    }
+    return 0;
   }
-  return 0;
+  return 2;
 }
 
 }  // namespace gunamela::cli

@@ -35,6 +35,11 @@ struct PanelOrError {
   std::string error;
   std::string zone_name;                  // the IANA zone, when resolved from the atlas
   std::optional<int> utc_offset_minutes;  // east positive, when resolved
+  // The atlas place a `place` text named: the one taken (the largest) and
+  // how many places fit the text.
+  std::string place_taken;
+  std::size_t place_matches = 0;
+  std::string place_zone;
 };
 PanelOrError PanelFromTexts(const PersonTexts& person);
 

@@ -120,9 +120,49 @@ std::optional<ValidationFault> CheckRanges(const PanelTexts& panel, Person who) 
   return std::nullopt;
 }
 
+// A line break, tab, escape or NUL in a name or place would reach the
+// reports and the terminal as it stands (a country could write a line of its
+// own into a report), and no real name holds one.
+std::optional<ValidationFault> CheckTexts(const PanelTexts& panel, Person who) {
+  const bool boy = who == Person::Boy;
+  struct TextField {
+    PanelField field;
+    const std::string* text;
+    std::string_view boy_message;
+    std::string_view girl_message;
+  };
+  const std::array<TextField, 4> fields = {{
+      {PanelField::Name, &panel.Name, "Please Remove The Control Characters From Your Name",
+       "Please Remove The Control Characters From Your Partner's Name"},
+      {PanelField::City, &panel.City, "Please Remove The Control Characters From City",
+       "Please Remove The Control Characters From City"},
+      {PanelField::State, &panel.State, "Please Remove The Control Characters From State",
+       "Please Remove The Control Characters From State"},
+      {PanelField::Country, &panel.Country, "Please Remove The Control Characters From Country",
+       "Please Remove The Control Characters From Country"},
+  }};
+  int row = kFirstTextRow + (boy ? 0 : 4);
+  for (const TextField& f : fields) {
+    if (HasControlCharacter(*f.text)) {
+      return Fault(row, boy ? f.boy_message : f.girl_message, MessageIcon::Error,
+                   FaultAction::Focus, who, f.field);
+    }
+    ++row;
+  }
+  return std::nullopt;
+}
+
 bool IsLeapYear(const PanelTexts& panel) { return (kFirstYear + panel.YearIndex) % 4 == 0; }
 
 }  // namespace
+
+bool HasControlCharacter(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
 
 std::string ControlNameOf(Person who, PanelField field) {
   const std::string m = who == Person::Boy ? "M" : "F";
@@ -190,6 +230,8 @@ std::optional<ValidationFault> ValidateChartFields(const PanelTexts& panel, Pers
 std::optional<ValidationFault> ValidateInputs(const PanelTexts& boy, const PanelTexts& girl) {
   if (auto fault = CheckPresence(boy, Person::Boy)) return fault;
   if (auto fault = CheckPresence(girl, Person::Girl)) return fault;
+  if (auto fault = CheckTexts(boy, Person::Boy)) return fault;
+  if (auto fault = CheckTexts(girl, Person::Girl)) return fault;
   if (auto fault = CheckRanges(boy, Person::Boy)) return fault;
   if (auto fault = CheckRanges(girl, Person::Girl)) return fault;
 

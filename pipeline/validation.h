@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "pipeline/birth_details.h"
 
@@ -53,6 +54,11 @@ struct ValidationFault {
 };
 
 inline constexpr int kFirstRangeRow = 101;
+// The checks for control characters in the name and place texts.
+inline constexpr int kFirstTextRow = 201;
+
+// A C0 control character or DEL: nothing a name or place may hold.
+bool HasControlCharacter(std::string_view text);
 
 // The object name of a panel's control, "txtMLoD" for the boy's longitude
 // degrees and so on.

@@ -57,22 +57,33 @@ class Writer {
   bool saved_;
 };
 
-void PersonBlock(Writer& w, const BirthDetails& d) {
-  w.Bold(false).Text("Name: " + d.Name).Text(kCrLf);
-  w.Text("Date of Birth: " + d.MonthText + " " + d.DayText + ", " + d.YearText).Text(kCrLf);
-  w.Text("Time of Birth: " + std::to_string(d.Hour) + ":" + std::to_string(d.Minute) + ":" +
-         std::to_string(d.Second))
-      .Text(kCrLf);
-  w.Text("Place of Birth: " + d.Place).Text(kBlank);
+// The person's name, or "The boy" / "The girl" where there is none (a match
+// opened from a saved reading has no birth details).
+std::string NameOf(const BirthDetails& d, pipeline::Person who) {
+  if (!d.Name.empty()) return d.Name;
+  return who == pipeline::Person::Boy ? "The boy" : "The girl";
+}
+
+void PersonBlock(Writer& w, const BirthDetails& d, pipeline::Person who) {
+  w.Bold(false).Text("Name: " + NameOf(d, who)).Text(kCrLf);
+  if (d.YearText.empty()) {
+    w.Text(kReadingHoldsNamesOnly).Text(kBlank);
+  } else {
+    w.Text("Date of Birth: " + d.MonthText + " " + d.DayText + ", " + d.YearText).Text(kCrLf);
+    w.Text("Time of Birth: " + std::to_string(d.Hour) + ":" + std::to_string(d.Minute) + ":" +
+           std::to_string(d.Second))
+        .Text(kCrLf);
+    w.Text("Place of Birth: " + d.Place).Text(kBlank);
+  }
   w.SiteLineIfSaved();
 }
 
 void GunaReport(Writer& w, const MatchResult& r) {
   w.ClearIfSaved();
   w.Bold(true).Text("Your Details:").Text(kCrLf);
-  PersonBlock(w, r.BoyDetails);
+  PersonBlock(w, r.BoyDetails, pipeline::Person::Boy);
   w.Bold(true).Text("Your Partner's Details:").Text(kCrLf);
-  PersonBlock(w, r.GirlDetails);
+  PersonBlock(w, r.GirlDetails, pipeline::Person::Girl);
   w.Bold(true).Color(colors::kBlue).Text(r.Summary).Text(kCrLf);
   w.Bold(true).Color(colors::kBlue).Text(r.Verdict).Text(kBlank);
   w.Bold(false);
@@ -88,10 +99,12 @@ void GunaReport(Writer& w, const MatchResult& r) {
     w.Color(colors::kRed).Text("Points Obtained: " + kuta.Points.value_or("")).Text(kCrLf);
     w.Color(colors::kRed).Text("Area of Life: " + kuta.AreaOfLife).Text(kCrLf);
     w.Color(kKutaColors[k])
-        .Text(r.BoyDetails.Name + " belongs to " + kuta.BoyAttribute + " " + name)
+        .Text(NameOf(r.BoyDetails, pipeline::Person::Boy) + " belongs to " + kuta.BoyAttribute +
+              " " + name)
         .Text(kCrLf);
     w.Color(kKutaColors[k])
-        .Text(r.GirlDetails.Name + " belongs to " + kuta.GirlAttribute + " " + name)
+        .Text(NameOf(r.GirlDetails, pipeline::Person::Girl) + " belongs to " + kuta.GirlAttribute +
+              " " + name)
         .Text(kCrLf);
     w.Bold(true).Color(colors::kTeal).Text("Significance Of " + name + " Kuta").Text(kCrLf);
     w.Bold(false).Color(colors::kBlack).Text(kuta.Significance).Text(kBlank);
@@ -121,11 +134,11 @@ void InformationReport(Writer& w, std::string_view title, const std::string& nam
   w.Bold(false).Color(colors::kBlack).Text(AboutParagraph());
 }
 
-void RashiReport(Writer& w, const BirthDetails& person,
+void RashiReport(Writer& w, const BirthDetails& person, pipeline::Person who,
                  const std::optional<reference::RashiInfo>& record) {
   const reference::RashiInfo r = record.value_or(reference::RashiInfo{});
   const std::string_view heading = record ? r.VedicName : kRashiHeading;
-  InformationReport(w, "Rashi Information of ", person.Name,
+  InformationReport(w, "Rashi Information of ", NameOf(person, who),
                     {{"Vedic Name: ", heading},
                      {"English Name: ", r.EnglishName},
                      {"Rulling Planet: ", r.RullingPlanet},
@@ -155,11 +168,11 @@ void RashiReport(Writer& w, const BirthDetails& person,
                      {"Not Compatible With: ", r.NotCompatibleWith}});
 }
 
-void NakshatraReport(Writer& w, const BirthDetails& person,
+void NakshatraReport(Writer& w, const BirthDetails& person, pipeline::Person who,
                      const std::optional<reference::NakshatraInfo>& record) {
   const reference::NakshatraInfo n = record.value_or(reference::NakshatraInfo{});
   const std::string_view heading = record ? n.Nakshatra : kNakshatraHeading;
-  InformationReport(w, "Nakshatra Information of ", person.Name,
+  InformationReport(w, "Nakshatra Information of ", NameOf(person, who),
                     {{"Nakshatra: ", heading},
                      {"Rulling Deva: ", n.RullingDeva},
                      {"Purpose Of The Deva: ", n.PurposeOfTheDeva},
@@ -200,16 +213,16 @@ void BuildReport(ReportKind kind, ReportEdition edition, const MatchResult& resu
       GunaReport(w, result);
       break;
     case ReportKind::BoyRashi:
-      RashiReport(w, result.BoyDetails, result.BoyRashiInfo);
+      RashiReport(w, result.BoyDetails, pipeline::Person::Boy, result.BoyRashiInfo);
       break;
     case ReportKind::GirlRashi:
-      RashiReport(w, result.GirlDetails, result.GirlRashiInfo);
+      RashiReport(w, result.GirlDetails, pipeline::Person::Girl, result.GirlRashiInfo);
       break;
     case ReportKind::BoyNakshatra:
-      NakshatraReport(w, result.BoyDetails, result.BoyNakshatraInfo);
+      NakshatraReport(w, result.BoyDetails, pipeline::Person::Boy, result.BoyNakshatraInfo);
       break;
     case ReportKind::GirlNakshatra:
-      NakshatraReport(w, result.GirlDetails, result.GirlNakshatraInfo);
+      NakshatraReport(w, result.GirlDetails, pipeline::Person::Girl, result.GirlNakshatraInfo);
       break;
   }
 }

@@ -77,6 +77,11 @@ inline constexpr std::string_view kLicenceNotice =
     "libgeonames (GPL-3); time zones come from the system's tz database through the date "
     "library; the optional precise Moon uses the Swiss Ephemeris (AGPL-3).";
 
+// What a report (and the result window's birth-details tab) says in place of
+// the birth details of a match opened from a saved reading.
+inline constexpr std::string_view kReadingHoldsNamesOnly =
+    "A saved reading holds each person's Moon sign and birth star only, not the birth details.";
+
 // The caption shown over a person's rashi page until a record fills it, and
 // the same for the nakshatra page.
 inline constexpr std::string_view kRashiHeading = "Rashi";

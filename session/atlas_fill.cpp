@@ -41,7 +41,8 @@ std::string ReadingText(const atlas::ZoneReading& reading) {
 std::string ClockText(const BirthMoment& m) { return Two(m.hour) + ":" + Two(m.minute); }
 
 std::string DateText(const BirthMoment& m) {
-  return std::to_string(m.day) + " " + std::string(pipeline::kMonthNames.at(static_cast<std::size_t>(m.month - 1))) + " " +
+  return std::to_string(m.day) + " " +
+         std::string(pipeline::kMonthNames.at(static_cast<std::size_t>(m.month - 1))) + " " +
          std::to_string(m.year);
 }
 

@@ -32,9 +32,9 @@ CalculationOutcome Calculate(Session& session, const pipeline::PanelTexts& boy,
       calculated.precise_unavailable = true;
     }
     result = *std::move(match);
-    const astro::MoonModel* other = session.Models.Find(
-        model->kind == astro::Ephemeris::Series ? astro::Ephemeris::Precise
-                                                : astro::Ephemeris::Series);
+    const astro::MoonModel* other =
+        session.Models.Find(model->kind == astro::Ephemeris::Series ? astro::Ephemeris::Precise
+                                                                    : astro::Ephemeris::Series);
     certainty = pipeline::AssessCertainty(result, *model, other, minutes);
     session.LatestEphemeris = model->kind;
   }

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "session/platform.h"
 #include "report/report.h"
+#include "session/platform.h"
 
 namespace gunamela::session {
 

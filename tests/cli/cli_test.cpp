@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -29,6 +32,15 @@ Run Cli(std::vector<std::string> args) {
   std::ostringstream out, err;
   const int code = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
   return {code, out.str(), err.str()};
+}
+
+// "Please Check The File." and, on a second line, why.
+void ExpectCheckTheFile(const Run& run, std::string_view reason) {
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.rfind("gunamela-cli: Please Check The File. (", 0), 0u) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+  EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
 }
 
 void ExpectOneLineError(const Run& run, std::string_view contains) {
@@ -184,13 +196,103 @@ TEST_F(CliTest, SaveThenOpenGivesTheSameMatch) {
   EXPECT_FALSE(b.contains("boy_chart"));
 
   fs::copy_file(saved, dir_ / "match.KUN");
-  ExpectOneLineError(Cli({"open", (dir_ / "match.KUN").string()}), "Please Check The File.");
-  ExpectOneLineError(Cli({"open", Write("junk.kun", "junk\r\n")}), "Please Check The File.");
+  ExpectCheckTheFile(Cli({"open", (dir_ / "match.KUN").string()}), "name ends in \"kun\"");
+  ExpectCheckTheFile(Cli({"open", Write("junk.kun", "junk\r\n")}), "not two signs");
+  ExpectCheckTheFile(Cli({"open", (dir_ / "absent.kun").string()}), "No such file");
   ExpectOneLineError(Cli({"match", "--input", couple, "--save", (dir_ / "x.txt").string()}),
                      "end in \"kun\"");
+  // A name without an extension gets ".kun", as the save dialog gives it.
+  const auto bare = Cli({"match", "--input", couple, "--save", (dir_ / "bare").string()});
+  ASSERT_EQ(bare.code, 0) << bare.err;
+  EXPECT_TRUE(fs::exists(dir_ / "bare.kun"));
+  EXPECT_FALSE(fs::exists(dir_ / "bare"));
   ExpectOneLineError(
       Cli({"match", "--input", couple, "--save", (dir_ / "no/such/dir.kun").string()}),
       "cannot save");
+}
+
+// A pipe offered under a reading's name is refused at once; reading it would
+// wait for a writer for ever.
+TEST_F(CliTest, OpenRefusesAnythingButARegularFile) {
+  const auto fifo = (dir_ / "pipe.kun").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ExpectCheckTheFile(Cli({"open", fifo}), "not a regular file");
+  ExpectCheckTheFile(Cli({"report", "--reading", fifo}), "not a regular file");
+  fs::create_directory(dir_ / "folder.kun");
+  ExpectCheckTheFile(Cli({"open", (dir_ / "folder.kun").string()}), "not a regular file");
+}
+
+// Each couple-file fault that used to give an answer with exit 0.
+TEST_F(CliTest, CoupleFileFaultsAreRefusedByName) {
+  const auto boy = Person("Arjun", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30");
+  const auto girl = Person("Meera", "1988-03-03", "07:05", "19:04N", "72:52E", "5:30");
+  struct Case {
+    const char* label;
+    std::function<void(json&)> change;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"date missing", [](json& p) { p.erase("date"); }, "\"boy.date\" is missing or empty"},
+      {"date null", [](json& p) { p["date"] = nullptr; }, "\"boy.date\" is missing or empty"},
+      {"date empty", [](json& p) { p["date"] = ""; }, "\"boy.date\" is missing or empty"},
+      {"time missing", [](json& p) { p.erase("time"); }, "\"boy.time\" is missing or empty"},
+      {"time empty", [](json& p) { p["time"] = ""; }, "\"boy.time\" is missing or empty"},
+      {"time with a trailing colon", [](json& p) { p["time"] = "10:30:"; },
+       "time must look like HH:MM or HH:MM:SS"},
+      {"time with an empty part", [](json& p) { p["time"] = "10::30"; },
+       "time must look like HH:MM or HH:MM:SS"},
+      {"resolve not needed but wrong", [](json& p) { p["resolve"] = "sideways"; },
+       "resolve must be earlier or later, not \"sideways\""},
+      {"line break in the country",
+       [](json& p) { p["country"] = "India\r\nYou Have Obtained 36 Points Out Of 36 Points"; },
+       "\"country\" holds a control character"},
+      {"escape in the name", [](json& p) { p["name"] = "Arjun\x1b[2J"; },
+       "\"name\" holds a control character"},
+      {"NUL in the city", [](json& p) { p["city"] = std::string("New\0Delhi", 9); },
+       "\"city\" holds a control character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    json changed = boy;
+    c.change(changed);
+    ExpectOneLineError(Cli({"match", "--input", Couple(changed, girl)}), c.message);
+  }
+  // Past 1 MiB a file is refused before it is parsed.
+  const std::string big = "{\"boy\": " + std::string(std::size_t{1} << 20, ' ') + "}";
+  ExpectOneLineError(Cli({"match", "--input", Write("big.json", big)}), "larger than 1 MiB");
+}
+
+// A name that fits several places says which one it took, on stderr and in the JSON.
+TEST_F(CliTest, AnAmbiguousPlaceSaysWhichItTook) {
+  const auto run = Cli({"chart", "--place", "Springfield", "--zone", "auto", "--date", "1990-07-01",
+                        "--time", "09:15", "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto j = json::parse(run.out);
+  EXPECT_GT(j["place"]["matches"].get<int>(), 1);
+  const std::string taken = j["place"]["taken"];
+  EXPECT_EQ(taken.rfind("Springfield, ", 0), 0u) << taken;
+  EXPECT_NE(run.err.find("took the largest, " + taken), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// Output that cannot be written is a failed command, not a silent success.
+TEST_F(CliTest, AFullDiskIsReported) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"demo"},
+                                               {"demo", "--json"},
+                                               {"atlas", "Springfield"},
+                                               {"info", "rashi", "Leo"}}) {
+    std::ofstream full("/dev/full");
+    ASSERT_TRUE(full.is_open());
+    std::vector<std::string> argv_text = args;
+    argv_text.insert(argv_text.begin(), "gunamela-cli");
+    std::vector<const char*> argv;
+    for (const auto& a : argv_text) argv.push_back(a.c_str());
+    std::ostringstream err;
+    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), full, err);
+    EXPECT_EQ(code, 2) << args[0];
+    EXPECT_NE(err.str().find("cannot write the output: No space left on device"), std::string::npos)
+        << err.str();
+  }
 }
 
 TEST_F(CliTest, ReportsInEveryKindAndFormat) {

@@ -30,36 +30,46 @@ TEST(Limits, EveryFieldAtItsLimit) {
     void (*change)(PanelTexts&);
   };
   const Case cases[] = {
-      {"first day of the lists", [](PanelTexts& p) { p.DayIndex = 0, p.MonthIndex = 0, p.YearIndex = 0; }},
+      {"first day of the lists",
+       [](PanelTexts& p) { p.DayIndex = 0, p.MonthIndex = 0, p.YearIndex = 0; }},
       {"last day of the lists",
        [](PanelTexts& p) { p.DayIndex = 30, p.MonthIndex = 11, p.YearIndex = kYearListSize - 1; }},
-      {"hour 24 on the last day", [](PanelTexts& p) {
+      {"hour 24 on the last day",
+       [](PanelTexts& p) {
          p.DayIndex = 30, p.MonthIndex = 11, p.YearIndex = kYearListSize - 1, p.HourIndex = 24,
          p.MinuteIndex = 59, p.SecondIndex = 59;
        }},
       {"180 degrees of longitude",
        [](PanelTexts& p) { p.LongitudeDegrees = "180", p.LongitudeMinutes = "00"; }},
-      {"90 degrees of latitude", [](PanelTexts& p) { p.LatitudeDegrees = "90", p.LatitudeMinutes = "0"; }},
+      {"90 degrees of latitude",
+       [](PanelTexts& p) { p.LatitudeDegrees = "90", p.LatitudeMinutes = "0"; }},
       {"zone 14:59 east", [](PanelTexts& p) { p.ZoneHour = "14", p.ZoneMinute = "59"; }},
-      {"zone 14:59 west with DST", [](PanelTexts& p) {
-         p.ZoneHour = "14", p.ZoneMinute = "59", p.LongitudeSide = astro::EastWest::West, p.DaylightSaving = true;
+      {"zone 14:59 west with DST",
+       [](PanelTexts& p) {
+         p.ZoneHour = "14", p.ZoneMinute = "59", p.LongitudeSide = astro::EastWest::West,
+         p.DaylightSaving = true;
        }},
-      {"zone 0:00 at Greenwich with DST", [](PanelTexts& p) {
+      {"zone 0:00 at Greenwich with DST",
+       [](PanelTexts& p) {
          p.ZoneHour = "0", p.ZoneMinute = "0", p.LongitudeDegrees = "0", p.LongitudeMinutes = "0",
          p.DaylightSaving = true;
        }},
       {"leading zeros", [](PanelTexts& p) { p.LatitudeDegrees = "000", p.ZoneHour = "005"; }},
-      {"the picker's zone", [](PanelTexts& p) {
+      {"the picker's zone",
+       [](PanelTexts& p) {
          p.ZoneHour = "12", p.ZoneMinute = "30", p.ZoneSide = astro::ZoneDirection::East;
        }},
-      {"spaces around numbers", [](PanelTexts& p) { p.LatitudeDegrees = " 28 ", p.ZoneMinute = "30 "; }},
-      {"non-ASCII name and place", [](PanelTexts& p) {
+      {"spaces around numbers",
+       [](PanelTexts& p) { p.LatitudeDegrees = " 28 ", p.ZoneMinute = "30 "; }},
+      {"non-ASCII name and place",
+       [](PanelTexts& p) {
          p.Name = "Ānanya Ñúñez 张伟";
          p.City = "São Paulo";
          p.State = "Île-de-France";
          p.Country = "भारत";
        }},
-      {"10,000-character name and place", [](PanelTexts& p) {
+      {"10,000-character name and place",
+       [](PanelTexts& p) {
          p.Name = std::string(10000, 'a');
          p.City = std::string(10000, 'c');
          p.Country = std::string(10000, 'x');

@@ -381,7 +381,8 @@ TEST(CertaintyTexts, AllThreeForTheWindow) {
 TEST(MatchFromPanels, PreciseChartsAreScored) {
   const astro::MoonModel model = astro::PreciseMoon();
   ASSERT_TRUE(model.Available());
-  const auto series = MatchFromPanels(testing::DelhiBoy(), testing::MumbaiGirl(), astro::SeriesMoon());
+  const auto series =
+      MatchFromPanels(testing::DelhiBoy(), testing::MumbaiGirl(), astro::SeriesMoon());
   ASSERT_TRUE(series.has_value());
   EXPECT_EQ(series->TotalText,
             MatchFromPanels(testing::DelhiBoy(), testing::MumbaiGirl()).TotalText);

@@ -234,5 +234,42 @@ TEST(ValidateInputs, RangesOfPlaceAndZone) {
   EXPECT_EQ(ValidateInputs(boy, girl)->ControlName(), "txtFZoneHour");
 }
 
+// A line break, escape or NUL in a name or place is refused, naming the
+// field, before any chart: such a byte would write lines of its own into
+// the reports and reach the terminal.
+TEST(ValidateInputs, ControlCharactersInNamesAndPlaces) {
+  struct Case {
+    std::string PanelTexts::*field;
+    std::string text;
+    bool boy;
+    const char* message;
+    const char* control;
+  };
+  const Case cases[] = {
+      {&PanelTexts::Name, "Arjun\r\nYou Have Obtained 36 Points Out Of 36 Points", true,
+       "Please Remove The Control Characters From Your Name", "txtMName"},
+      {&PanelTexts::Name, "Meera\x1b[2J", false,
+       "Please Remove The Control Characters From Your Partner's Name", "txtFName"},
+      {&PanelTexts::City, std::string("New\0Delhi", 9), true,
+       "Please Remove The Control Characters From City", "txtMCity"},
+      {&PanelTexts::State, "Delhi\t", false, "Please Remove The Control Characters From State",
+       "txtFState"},
+      {&PanelTexts::Country, "India\x7f", true, "Please Remove The Control Characters From Country",
+       "txtMCountry"},
+  };
+  for (const Case& c : cases) {
+    PanelTexts boy = DelhiBoy();
+    PanelTexts girl = MumbaiGirl();
+    (c.boy ? boy : girl).*c.field = c.text;
+    const auto fault = ValidateInputs(boy, girl);
+    ASSERT_TRUE(fault) << c.message;
+    EXPECT_EQ(fault->Message, c.message);
+    EXPECT_EQ(fault->ControlName(), c.control);
+  }
+  PanelTexts accented = DelhiBoy();
+  accented.Name = "Ānanya Ñúñez 张伟";
+  EXPECT_FALSE(ValidateInputs(accented, MumbaiGirl()));
+}
+
 }  // namespace
 }  // namespace gunamela::pipeline

@@ -1,7 +1,7 @@
 // Every report kind, edition and format, the JSON of a match and the saved
-// reading of two couples, compared byte for byte with the files under
-// tests/report/golden/. On a difference the test prints `diff -u` of the
-// expected and the actual file.
+// reading of two couples, and the reports of two opened readings, compared byte for byte with the
+// files under tests/report/golden/. On a difference the test prints `diff -u` of the expected and
+// the actual file.
 //
 // To write the files anew after a deliberate change of the output:
 //   GUNAMELA_UPDATE_GOLDEN=1 build/tests/report_golden_tests
@@ -131,6 +131,31 @@ TEST_P(GoldenReports, MatchJsonAndSavedReading) {
   ExpectGolden(fs::path(couple) / "match.json", run.out);
   ExpectGolden(fs::path(couple) / "reading.kun", ReadBytes(reading));
   fs::remove(reading);
+}
+
+// Matches opened from saved readings: no birth details, and the names are
+// "The boy" and "The girl". One reading keeps the Moon degrees (a
+// Sagittarius Moon above 15 degrees), the other has the four names only.
+TEST(GoldenReadings, EveryKindEditionAndFormat) {
+  const std::array<std::pair<std::string, fs::path>, 2> readings = {
+      std::pair{std::string("reading_sagittarius"), kGoldenDir / "sagittarius" / "reading.kun"},
+      std::pair{std::string("reading_four_lines"), kGoldenDir / "couples" / "four_lines.kun"}};
+  for (const auto& [name, path] : readings) {
+    for (const auto& kind : kKinds) {
+      for (const auto& edition : kEditions) {
+        if (edition == "screen" && kind != "guna") continue;
+        for (const auto& format : kFormats) {
+          const CliRun run = Cli({"report", "--reading", path.string(), "--kind", kind, "--edition",
+                                  edition, "--format", format.name});
+          ASSERT_EQ(run.code, 0) << run.err;
+          ExpectGolden(fs::path(name) / (kind + "-" + edition + "." + format.extension), run.out);
+        }
+      }
+    }
+    const CliRun opened = Cli({"open", path.string(), "--json"});
+    ASSERT_EQ(opened.code, 0) << opened.err;
+    ExpectGolden(fs::path(name) / "open.json", opened.out);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Couples, GoldenReports, ::testing::ValuesIn(kCouples),

@@ -108,6 +108,15 @@ TEST_F(ReadingFileTest, FourLineFilesReadAsBefore) {
   EXPECT_EQ(names->GirlSign, "Virgo");
   EXPECT_EQ(names->GirlNakshatra, "Hasta");
   EXPECT_FALSE(names->BoyMoonDegrees);
+
+  // Cut short after the boy's degree: his degree still decides his class.
+  Spit(path, ShiftText("Sagittarius") + "\r\n" + ShiftText("Virgo") + "\r\n" +
+                 ShiftText("Moola") + "\r\n" + ShiftText("Hasta") + "\r\n" + ShiftText("20") +
+                 "\r\n");
+  const auto five = ReadReadingFile(path);
+  ASSERT_TRUE(five);
+  EXPECT_EQ(five->BoyMoonDegrees, 20);
+  EXPECT_FALSE(five->GirlMoonDegrees);
 }
 
 TEST_F(ReadingFileTest, RefusesWhatIsNotAReading) {

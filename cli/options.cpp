@@ -1,0 +1,140 @@
+#include "cli/options.h"
+
+#include <array>
+
+namespace gunamela::cli {
+
+namespace {
+
+using enum OptionKind;
+
+constexpr std::string_view kEphemerisHelp = "series (the default) or precise";
+
+constexpr std::array kChartOptions = {
+    OptionSpec{"--date", Value, "Birth date, YYYY-MM-DD", {}, true},
+    OptionSpec{"--time", Value, "Clock time of birth, HH:MM[:SS]", {}, true},
+    OptionSpec{"--longitude", Value, "DDD:MM followed by E or W"},
+    OptionSpec{"--zone",
+               Value,
+               "Time-zone offset: HH:MM, +HH:MM (ahead of Greenwich), -HH:MM, or auto",
+               {},
+               true},
+    OptionSpec{"--place", Value, "Birth place from the atlas, \"City, State, Country\""},
+    OptionSpec{"--resolve", Value,
+               "earlier or later: the reading of a skipped or repeated local time",
+               "earlier|later"},
+    OptionSpec{"--latitude", Value, "DD:MM followed by N or S"},
+    OptionSpec{"--dst", Flag, "Daylight saving was in force"},
+    OptionSpec{"--json", Flag, "Write JSON"},
+    OptionSpec{"--ephemeris", Value, kEphemerisHelp, "series|precise", false, {}, {}, "series"},
+};
+
+constexpr std::array kMatchOptions = {
+    OptionSpec{
+        "--boy-sign", Value, "The boy's Moon sign, Aries .. Pisces", {}, false, {}, "--input"},
+    OptionSpec{"--girl-sign", Value, "The girl's Moon sign", {}, false, {}, "--input"},
+    OptionSpec{"--boy-nakshatra", Value, "The boy's birth star", {}, false, {}, "--input"},
+    OptionSpec{"--girl-nakshatra", Value, "The girl's birth star", {}, false, {}, "--input"},
+    OptionSpec{"--boy-moon", Value, "The boy's Moon position text (decides Sagittarius)"},
+    OptionSpec{"--girl-moon", Value, "The girl's Moon position text"},
+    OptionSpec{"--input", Value, "A couple file (JSON with \"boy\" and \"girl\")"},
+    OptionSpec{
+        "--save", Value, "Save the reading to this .kun file (with --input)", {}, false, "--input"},
+    OptionSpec{"--json", Flag, "Write JSON"},
+    OptionSpec{"--ephemeris", Value, kEphemerisHelp, "series|precise", false, {}, {}, "series"},
+    OptionSpec{"--resolve", Value, "earlier or later, for both persons unless their file says",
+               "earlier|later"},
+};
+
+constexpr std::array kOpenOptions = {
+    OptionSpec{"file", Positional, "The reading file", {}, true},
+    OptionSpec{"--json", Flag, "Write JSON"},
+};
+
+constexpr std::array kReportOptions = {
+    OptionSpec{"--input", Value, "A couple file (JSON)", {}, false, {}, "--reading"},
+    OptionSpec{"--reading", Value, "A saved reading (.kun)"},
+    OptionSpec{"--kind",
+               Value,
+               "guna, boy-rashi, girl-rashi, boy-nakshatra or girl-nakshatra",
+               "guna|boy-rashi|girl-rashi|boy-nakshatra|girl-nakshatra",
+               false,
+               {},
+               {},
+               "guna"},
+    OptionSpec{"--edition", Value, "screen or saved", "screen|saved", false, {}, {}, "saved"},
+    OptionSpec{"--format", Value, "text, html or rtf", "text|html|rtf", false, {}, {}, "text"},
+    OptionSpec{"--output", Value, "Write to this file instead of the screen"},
+};
+
+constexpr std::array kInfoOptions = {
+    OptionSpec{"family", Positional, "rashi or nakshatra", "rashi|nakshatra", true},
+    OptionSpec{
+        "name", Positional, "The sign or nakshatra name, exactly as in the tables", {}, true},
+    OptionSpec{"--json", Flag, "Write JSON"},
+};
+
+constexpr std::array kAtlasOptions = {
+    OptionSpec{"query", Positional, "The start of a city's name", {}, true},
+    OptionSpec{"--json", Flag, "Write JSON"},
+};
+
+constexpr std::array kDemoOptions = {
+    OptionSpec{"--json", Flag, "Write JSON"},
+};
+
+constexpr std::array kCommands = {
+    CommandSpec{"chart", "One person's sidereal Moon, rashi and nakshatra", kChartOptions,
+                "Computes one birth's sidereal Moon with the program's lunar series (or the "
+                "Swiss Ephemeris with --ephemeris precise): the rashi, the Moon's position in it, "
+                "the nakshatra, and with --json the time arguments and the times at which the "
+                "Moon entered and leaves its nakshatra and sign. The zone is HH:MM (its direction "
+                "follows the longitude, as in the input window), +HH:MM or -HH:MM (ahead of or "
+                "behind Greenwich), or auto (from the atlas place's time zone at the birth).",
+                "gunamela-cli chart --date 1985-08-15 --time 10:30 --longitude 77:13E --zone 5:30 "
+                "--json"},
+    CommandSpec{"match", "Score a couple, from four names or birth details", kMatchOptions,
+                "Scores a couple on the eight kutas, either from the four sign and nakshatra "
+                "names or from a couple file of birth details, and states the total out of 36 and "
+                "the verdict. With a couple file the output also says how sure the result is "
+                "(--json: the lowest and highest total within 15 minutes of both birth times); "
+                "--save writes the reading file (\".kun\" is added to a name without an "
+                "extension).",
+                "gunamela-cli match --input couple.json --save reading.kun"},
+    CommandSpec{"open", "Score a saved reading (.kun) again", kOpenOptions,
+                "Reads a saved reading and scores its four names again. Anything that is not a "
+                "regular file holding a reading is refused with \"Please Check The File.\" and "
+                "the reason on a second line.",
+                "gunamela-cli open reading.kun --json"},
+    CommandSpec{"report", "Write a report of a match", kReportOptions,
+                "Writes one report of a match, from a couple file or a saved reading, as plain "
+                "text, HTML or RTF: the guna report (the screen edition is the result window's "
+                "interpretation, the saved edition the printed one) or the rashi and nakshatra "
+                "pages of either person.",
+                "gunamela-cli report --input couple.json --kind guna --format rtf --output "
+                "report.rtf"},
+    CommandSpec{"info", "Print the reference record of a sign or nakshatra", kInfoOptions,
+                "Prints the reference record of a rashi or a nakshatra, every field with its "
+                "label.",
+                "gunamela-cli info nakshatra Pushya"},
+    CommandSpec{"atlas", "Find places in the offline atlas", kAtlasOptions,
+                "Lists the cities of the offline atlas whose name has a word starting with the "
+                "query, largest first, with coordinates and time zone.",
+                "gunamela-cli atlas Springfield --json"},
+    CommandSpec{"demo", "Match a sample couple", kDemoOptions,
+                "Matches the program's sample couple, as a first look at the output.",
+                "gunamela-cli demo"},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> Commands() { return kCommands; }
+
+const CommandSpec* CommandNamed(std::string_view name) {
+  for (const CommandSpec& command : kCommands) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+}  // namespace gunamela::cli
