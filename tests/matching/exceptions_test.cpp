@@ -100,6 +100,11 @@ const DoshaCase kCases[] = {
     {{"Swati", 1, "Libra"}, {"Revati", 1, "Pisces"}, true, {}, {}, false, {}, Ids{}},
 };
 
+void PrintTo(const DoshaCase& c, std::ostream* os) {
+  *os << "boy " << c.boy.star << " " << c.boy.pada << ", girl " << c.girl.star << " "
+      << c.girl.pada;
+}
+
 class WorkedDoshas : public ::testing::TestWithParam<DoshaCase> {};
 
 TEST_P(WorkedDoshas, CancelledAsListed) {

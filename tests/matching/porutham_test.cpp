@@ -232,6 +232,11 @@ const Couple kCouples[] = {
      Verdict::NotRecommended},
 };
 
+void PrintTo(const Couple& c, std::ostream* os) {
+  *os << "girl " << c.girl.star << " " << c.girl.pada << ", boy " << c.boy.star << " "
+      << c.boy.pada;
+}
+
 Grade ListedGrade(const std::string& token, bool aroha) {
   if (token == "U" || token == "Y") return Grade::Uthamam;
   if (token == "M") return Grade::Mathimam;
