@@ -67,8 +67,9 @@ Graded DinaByPada(const Couple& k, const pt::DinaPadaRule& rule) {
   const std::string count = StarCountText(k);
   const std::string failing = std::to_string(rule.failing_pada);
   bool may_pass = false;
-  for (int p = 1; p <= 4; ++p)
+  for (int p = 1; p <= 4; ++p) {
     may_pass = may_pass || (p != rule.failing_pada && k.boy.MayBeInPada(p));
+  }
   const bool may_fail = k.boy.MayBeInPada(rule.failing_pada);
   const auto pada = k.boy.Pada();
   if (!may_fail) {
@@ -87,8 +88,9 @@ Graded DinaByPada(const Couple& k, const pt::DinaPadaRule& rule) {
 
 Graded Dina(const Couple& k) {
   const int boy = k.boy.Star(), girl = k.girl.Star();
-  if (k.sign_count == pt::kAshtama)
+  if (k.sign_count == pt::kAshtama) {
     return Grading(Grade::Athamam, "his sign 8th from hers (ashtama)");
+  }
   if (boy == girl) {
     const Grade grade = pt::kDinaSameStarUthamam.Has(boy)    ? Grade::Uthamam
                         : pt::kDinaSameStarMathimam.Has(boy) ? Grade::Mathimam
