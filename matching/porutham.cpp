@@ -152,8 +152,9 @@ Graded Yoni(const Couple& k) {
       std::any_of(pt::kYoniEnemies.begin(), pt::kYoniEnemies.end(), [&](const pt::AnimalPair& p) {
         return (p.a == boy && p.b == girl) || (p.a == girl && p.b == boy);
       });
-  if (enemies)
+  if (enemies) {
     return Grading(Grade::Athamam, "his " + boy_name + ", her " + girl_name + ", enemies");
+  }
   return Grading(Grade::Mathimam, "his " + boy_name + ", her " + girl_name);
 }
 
@@ -226,8 +227,9 @@ Graded Vasya(const Couple& k) {
   if (his_to_her && her_to_his) {
     return Grading(Grade::Uthamam, boy_name + " and " + girl_name + ", each vasya to the other");
   }
-  if (his_to_her)
+  if (his_to_her) {
     return Grading(Grade::Mathimam, "his " + boy_name + " is vasya to her " + girl_name);
+  }
   return Grading(Grade::Athamam, "his " + boy_name + " is not vasya to her " + girl_name);
 }
 
