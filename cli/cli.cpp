@@ -550,10 +550,73 @@ void AddBoundaries(json& j, const astro::MoonBoundaries& b) {
   j["sign_leaves"] = astro::IsoText(b.sign.leaves.local);
 }
 
+// What a match shows beyond the eight kutas.
+struct Extras {
+  bool porutham = false;    // --school tamil
+  bool exceptions = false;  // --full
+};
+
+json PoruthamJson(const matching::PoruthamMatch& match) {
+  json rows = json::array();
+  for (const auto& p : match.poruthams) {
+    const auto present = p.Present();
+    rows.push_back({{"name", std::string(p.Name())},
+                    {"grade", std::string(matching::Code(p.grade))},
+                    {"present", present ? json(*present) : json(nullptr)},
+                    {"essential", p.essential},
+                    {"reason", p.reason}});
+  }
+  return {{"poruthams", rows},
+          {"count", match.count},
+          {"essentials_missing", match.essentials_missing},
+          {"verdict", std::string(matching::Name(match.verdict))},
+          {"verdict_reason", match.verdict_reason},
+          {"rules", match.rules}};
+}
+
+json ExceptionsJson(const matching::ExceptionsReport& report) {
+  json list = json::array();
+  for (const auto& d : report.doshas) {
+    json cancelled = json::array();
+    for (const auto rule : d.cancelled_by) cancelled.push_back(std::string(matching::Id(rule)));
+    list.push_back({{"dosha", std::string(matching::Name(d.dosha))},
+                    {"present", d.present},
+                    {"cancelled_by", cancelled}});
+  }
+  return list;
+}
+
+std::string PoruthamText(const matching::PoruthamMatch& match) {
+  std::ostringstream out;
+  out << "\nPorutham (Tamil school; rules: ";
+  for (std::size_t i = 0; i < match.rules.size(); ++i) out << (i ? ", " : "") << match.rules[i];
+  out << ")\n";
+  for (const auto& p : match.poruthams) {
+    out << std::left << std::setw(15) << p.Name() << std::setw(10) << matching::Code(p.grade)
+        << (p.essential ? "essential  " : "           ") << p.reason << "\n";
+  }
+  out << match.count << " of 10 present; " << matching::Name(match.verdict) << " ("
+      << match.verdict_reason << ")\n";
+  return out.str();
+}
+
+std::string ExceptionsText(const matching::ExceptionsReport& report) {
+  std::string out = "\n";
+  for (const auto& d : report.doshas) out += d.text + "\n";
+  return out;
+}
+
 std::string MatchOutput(const MatchResult& result, bool as_json,
-                        const CoupleMatch* couple = nullptr) {
-  if (!as_json) return MatchText(result);
+                        const CoupleMatch* couple = nullptr, Extras extras = {}) {
+  if (!as_json) {
+    std::string text = MatchText(result);
+    if (extras.porutham && result.Porutham) text += PoruthamText(*result.Porutham);
+    if (extras.exceptions && result.Exceptions) text += ExceptionsText(*result.Exceptions);
+    return text;
+  }
   json j = MatchJson(result);
+  if (extras.porutham && result.Porutham) j["porutham"] = PoruthamJson(*result.Porutham);
+  if (extras.exceptions && result.Exceptions) j["exceptions"] = ExceptionsJson(*result.Exceptions);
   if (couple && couple->certainty) {
     const pipeline::CoupleSensitivity& sensitivity = couple->certainty->couple;
     j["sensitivity"] = {{"minutes", sensitivity.minutes},
@@ -703,9 +766,21 @@ Expected<Output> RunChart(const Args& args) {
   return output;
 }
 
+// "1" .. "4" (the parser allows nothing else), or none.
+std::optional<int> PadaArgument(const Args& args, std::string_view name) {
+  const std::string text = args.Get(name);
+  if (text.empty()) return std::nullopt;
+  return text[0] - '0';
+}
+
 Expected<Output> RunMatch(const Args& args) {
   const bool as_json = args.Flag("--json");
   const std::string input = args.Get("--input");
+  const auto rules = matching::ParseRules(args.Get("--rules"));
+  if (!rules.Ok()) return Fail("--rules: " + rules.Error());
+  const Extras extras{args.Get("--school") == "tamil", args.Flag("--full")};
+  const auto boy_pada = PadaArgument(args, "--boy-pada");
+  const auto girl_pada = PadaArgument(args, "--girl-pada");
   Output output;
   MatchResult result;
   std::optional<CoupleMatch> couple;
@@ -716,9 +791,17 @@ Expected<Output> RunMatch(const Args& args) {
     result = couple->result;
     output.notes = PlaceNote(couple->boy, "boy") + PlaceNote(couple->girl, "girl");
   } else {
-    const std::array<std::string, 4> names = {args.Get("--boy-sign"), args.Get("--girl-sign"),
-                                              args.Get("--boy-nakshatra"),
-                                              args.Get("--girl-nakshatra")};
+    std::array<std::string, 4> names = {args.Get("--boy-sign"), args.Get("--girl-sign"),
+                                        args.Get("--boy-nakshatra"), args.Get("--girl-nakshatra")};
+    // A star with its pada gives the sign.
+    for (const auto& [sign, star, pada] : {std::tuple{&names[0], &names[2], boy_pada},
+                                           std::tuple{&names[1], &names[3], girl_pada}}) {
+      if (sign->empty() && pada && !star->empty()) {
+        const auto derived = matching::SignFromNakshatraPada(*star, *pada);
+        if (!derived.Ok()) return Fail(derived.Error());
+        *sign = std::string(matching::kSignNames[static_cast<std::size_t>(derived.Value())]);
+      }
+    }
     for (const auto& name : names) {
       if (name.empty()) {
         return Fail(
@@ -735,6 +818,10 @@ Expected<Output> RunMatch(const Args& args) {
     pipeline::ScoreNames(result);
   }
   if (auto failure = RefuseIncomplete(result)) return *failure;
+  if (extras.porutham || extras.exceptions) {
+    const std::string error = pipeline::AddTraditions(result, rules.Value(), boy_pada, girl_pada);
+    if (!error.empty()) return Fail(error);
+  }
   if (const std::string asked = args.Get("--save"); !asked.empty()) {
     const std::string save = session::WithReadingExtension(asked);
     if (!report::HasReadingFileName(save)) {
@@ -743,7 +830,7 @@ Expected<Output> RunMatch(const Args& args) {
     const auto written = session::SaveReading(save, result);
     if (!written.ok) return Fail("cannot save " + save + ": " + written.error);
   }
-  output.out = MatchOutput(result, as_json, couple ? &*couple : nullptr);
+  output.out = MatchOutput(result, as_json, couple ? &*couple : nullptr, extras);
   return output;
 }
 

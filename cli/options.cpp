@@ -44,6 +44,38 @@ constexpr std::array kMatchOptions = {
     OptionSpec{"--ephemeris", Value, kEphemerisHelp, "series|precise", false, {}, {}, "series"},
     OptionSpec{"--resolve", Value, "earlier or later, for both persons unless their file says",
                "earlier|later"},
+    OptionSpec{"--boy-pada",
+               Value,
+               "The boy's pada (1-4); then --boy-sign may be left out",
+               "1|2|3|4",
+               false,
+               {},
+               "--input"},
+    OptionSpec{"--girl-pada",
+               Value,
+               "The girl's pada (1-4); then --girl-sign may be left out",
+               "1|2|3|4",
+               false,
+               {},
+               "--input"},
+    OptionSpec{"--school",
+               Value,
+               "guna (the eight kutas) or tamil (the ten poruthams as well)",
+               "guna|tamil",
+               false,
+               {},
+               {},
+               "guna"},
+    OptionSpec{"--rules",
+               Value,
+               "Porutham and exception variants, NAME[,NAME]: dina-remainder, rajju-aroha, "
+               "vedha-triad, friendship-one-way",
+               {},
+               false,
+               {},
+               {},
+               "default"},
+    OptionSpec{"--full", Flag, "Add the Nadi and Bhakoot exceptions (and the whole charts)"},
 };
 
 constexpr std::array kOpenOptions = {
@@ -99,7 +131,12 @@ constexpr std::array kCommands = {
                 "the verdict. With a couple file the output also says how sure the result is "
                 "(--json: the lowest and highest total within 15 minutes of both birth times); "
                 "--save writes the reading file (\".kun\" is added to a name without an "
-                "extension).",
+                "extension). --school tamil adds the ten poruthams of the Tamil school (Dina, "
+                "Gana, Mahendra, Stree Deergha, Yoni, Rasi, Rasi Adhipati, Vasya, Rajju, Vedha), "
+                "each graded U (Uthamam), M (Mathimam) or A (Athamam) with its reason, the count "
+                "and the verdict; --full adds whether a Nadi or Bhakoot dosha is present and "
+                "which classical exceptions (N1, N2, N4, N5, B1, B2) cancel it. Neither changes "
+                "a point of the eight kutas. --rules names the variants in force.",
                 "gunamela-cli match --input couple.json --save reading.kun"},
     CommandSpec{"open", "Score a saved reading (.kun) again", kOpenOptions,
                 "Reads a saved reading and scores its four names again. Anything that is not a "

@@ -128,6 +128,25 @@ MatchResult MatchFromPanels(const PanelTexts& boy, const PanelTexts& girl) {
   return *MatchFromPanels(boy, girl, astro::SeriesMoon());
 }
 
+int PadaOf(double sidereal_longitude) {
+  // A pada is a quarter of a nakshatra: 3 degrees 20 minutes, 200 arc-minutes.
+  const auto quarter = static_cast<long>(std::floor(sidereal_longitude * 60.0 / 200.0));
+  return static_cast<int>(quarter % 4) + 1;
+}
+
+std::string AddTraditions(MatchResult& result, const matching::PoruthamRules& rules,
+                          std::optional<int> boy_pada, std::optional<int> girl_pada) {
+  if (result.BoyMoon) boy_pada = PadaOf(result.BoyMoon->sidereal_longitude);
+  if (result.GirlMoon) girl_pada = PadaOf(result.GirlMoon->sidereal_longitude);
+  const auto boy = matching::BirthStarFromNames(result.BoyNakshatra, boy_pada, result.BoySign);
+  if (!boy.Ok()) return "the boy: " + boy.Error();
+  const auto girl = matching::BirthStarFromNames(result.GirlNakshatra, girl_pada, result.GirlSign);
+  if (!girl.Ok()) return "the girl: " + girl.Error();
+  result.Porutham = matching::MatchPoruthams(boy.Value(), girl.Value(), rules);
+  result.Exceptions = matching::EvaluateExceptions(boy.Value(), girl.Value(), rules);
+  return {};
+}
+
 MatchResult MatchFromReading(const StoredNames& names) {
   MatchResult r;
   r.BoySign = names.BoySign;

@@ -10,7 +10,9 @@
 
 #include "astro/ephemeris.h"
 #include "astro/moon_model.h"
+#include "matching/exceptions.h"
 #include "matching/kuta.h"
+#include "matching/porutham.h"
 #include "pipeline/birth_details.h"
 #include "reference/info.h"
 
@@ -43,6 +45,11 @@ struct MatchResult {
   // (not when the match was scored from a saved reading).
   std::optional<astro::MoonChart> BoyMoon;
   std::optional<astro::MoonChart> GirlMoon;
+
+  // The other school and the classical exceptions, when AddTraditions ran:
+  // they are shown beside the eight kutas and change none of their points.
+  std::optional<matching::PoruthamMatch> Porutham;
+  std::optional<matching::ExceptionsReport> Exceptions;
 
   // The kutas whose points stayed unset because a name was outside the
   // tables. Such a match is incomplete: callers refuse it.
@@ -93,6 +100,18 @@ struct StoredNames {
   std::optional<int> BoyMoonDegrees;  // whole degrees within the sign, when stored
   std::optional<int> GirlMoonDegrees;
 };
+
+// The pada (1..4) of a Moon at a sidereal longitude in degrees.
+int PadaOf(double sidereal_longitude);
+
+// The ten poruthams and the Nadi and Bhakoot exceptions of a scored match,
+// under `rules`. The padas come from the charts when they were computed, or
+// are given (a match from names); an unknown pada leaves undecided what it
+// decides. Nothing when a name is outside the tables or a given pada does
+// not fit its star and sign (the error says which).
+std::string AddTraditions(MatchResult& result, const matching::PoruthamRules& rules,
+                          std::optional<int> boy_pada = std::nullopt,
+                          std::optional<int> girl_pada = std::nullopt);
 
 // A match scored again from a saved reading. Nothing of any earlier match
 // is used: the birth details are empty, and each Moon position text is the

@@ -295,6 +295,57 @@ TEST_F(CliTest, AFullDiskIsReported) {
   }
 }
 
+// The ten poruthams and the dosha exceptions ride beside the eight kutas:
+// the points and the total stay as they are.
+TEST_F(CliTest, TamilSchoolAndExceptions) {
+  const auto plain = Cli({"match", "--boy-sign", "Cancer", "--girl-sign", "Sagittarius",
+                          "--boy-nakshatra", "Pushya", "--girl-nakshatra", "Moola", "--json"});
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  EXPECT_FALSE(json::parse(plain.out).contains("porutham"));
+  EXPECT_FALSE(json::parse(plain.out).contains("exceptions"));
+
+  // A star with its pada gives the sign.
+  const auto run = Cli({"match", "--boy-nakshatra", "Pushya", "--boy-pada", "2", "--girl-nakshatra",
+                        "Moola", "--girl-pada", "1", "--school", "tamil", "--full", "--json"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto j = json::parse(run.out);
+  EXPECT_EQ(j["boy_sign"], "Cancer");
+  EXPECT_EQ(j["girl_sign"], "Sagittarius");
+  EXPECT_EQ(j["kutas"], json::parse(plain.out)["kutas"]);
+  EXPECT_EQ(j["total"], json::parse(plain.out)["total"]);
+  const auto& porutham = j["porutham"];
+  ASSERT_EQ(porutham["poruthams"].size(), 10u);
+  EXPECT_EQ(porutham["poruthams"][0]["name"], "Dina");
+  EXPECT_EQ(porutham["poruthams"][9]["name"], "Vedha");
+  int present = 0;
+  for (const auto& row : porutham["poruthams"]) present += row["present"] == true ? 1 : 0;
+  EXPECT_EQ(porutham["count"], present);
+  EXPECT_EQ(porutham["rules"], json::array({"default"}));
+  ASSERT_EQ(j["exceptions"].size(), 2u);
+  EXPECT_EQ(j["exceptions"][1]["dosha"], "Bhakoot");
+  EXPECT_EQ(j["exceptions"][1]["present"], true);  // the Rashi kuta gives 0
+
+  const auto varied = Cli({"match", "--boy-nakshatra", "Pushya", "--boy-pada", "2",
+                           "--girl-nakshatra", "Moola", "--girl-pada", "1", "--school", "tamil",
+                           "--rules", "rajju-aroha,vedha-triad", "--json"});
+  ASSERT_EQ(varied.code, 0) << varied.err;
+  EXPECT_EQ(json::parse(varied.out)["porutham"]["rules"],
+            json::array({"rajju-aroha", "vedha-triad"}));
+
+  ExpectOneLineError(
+      Cli({"match", "--boy-nakshatra", "Pushya", "--boy-pada", "2", "--girl-nakshatra", "Moola",
+           "--girl-pada", "1", "--rules", "lenient", "--full"}),
+      "unknown rule set \"lenient\"");
+  ExpectOneLineError(Cli({"match", "--boy-nakshatra", "Pushya", "--boy-pada", "5",
+                          "--girl-nakshatra", "Moola", "--girl-pada", "1"}),
+                     "--boy-pada");
+  // A sign that cannot hold the star's pada is refused, not scored.
+  ExpectOneLineError(
+      Cli({"match", "--boy-sign", "Taurus", "--boy-nakshatra", "Krittika", "--boy-pada", "1",
+           "--girl-nakshatra", "Moola", "--girl-pada", "1", "--school", "tamil"}),
+      "Krittika");
+}
+
 TEST_F(CliTest, ReportsInEveryKindAndFormat) {
   const auto couple = Couple(Person("Arjun", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30"),
                              Person("Meera", "1988-03-03", "07:05", "19:04N", "72:52E", "5:30"));
