@@ -1,9 +1,9 @@
 // Any bytes as a couple file, and as a command line: a result (exit 0) or one
 // clear error (exit 2, one line), never a crash.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -12,16 +12,37 @@
 
 namespace {
 
-const std::string& TempPath() {
-  static const std::string path =
-      "/tmp/gunamela-fuzz-couple-" + std::to_string(::getpid()) + ".json";
-  return path;
+// The couple file lives in memory, so that no run leaves a file behind; the
+// command line reads it through its /proc path.
+struct MemoryFile {
+  int fd = ::memfd_create("gunamela-fuzz-couple", MFD_CLOEXEC);
+  std::string path = "/proc/self/fd/" + std::to_string(fd);
+
+  void Fill(const std::uint8_t* data, std::size_t size) {
+    if (::ftruncate(fd, 0) != 0) std::abort();
+    if (::lseek(fd, 0, SEEK_SET) != 0) std::abort();
+    while (size > 0) {
+      const ssize_t n = ::write(fd, data, size);
+      if (n <= 0) std::abort();
+      data += n;
+      size -= static_cast<std::size_t>(n);
+    }
+  }
+};
+
+MemoryFile& CoupleFile() {
+  static MemoryFile file;
+  if (file.fd < 0) std::abort();
+  return file;
 }
 
+// A failure is exit 2 with one line on stderr; a second line only says why
+// a reading was refused.
 void Check(int code, const std::string& err) {
   if (code == 0) return;
   if (code != 2) std::abort();
-  if (err.empty() || err.back() != '\n' || err.find('\n') != err.size() - 1) std::abort();
+  if (err.empty() || err.back() != '\n' || err.rfind("gunamela-cli: ", 0) != 0) std::abort();
+  if (err.find('\n') != err.size() - 1) std::abort();
 }
 
 }  // namespace
@@ -30,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   // First byte chooses: a couple file, or arguments split at NUL bytes.
   if (data[0] & 1) {
-    std::ofstream(TempPath(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+    MemoryFile& file = CoupleFile();
+    file.Fill(data + 1, size - 1);
     for (const char* command : {"match", "report"}) {
-      const char* argv[] = {"gunamela-cli", command, "--input", TempPath().c_str(), "--json"};
+      const char* argv[] = {"gunamela-cli", command, "--input", file.path.c_str(), "--json"};
       std::ostringstream out, err;
       Check(gunamela::cli::RunCli(command[0] == 'm' ? 5 : 4, argv, out, err), err.str());
     }
