@@ -7,6 +7,8 @@
 #include <limits>
 #include <numbers>
 
+#include "matching/names.h"
+
 namespace gunamela::horoscope {
 
 namespace {
@@ -19,6 +21,10 @@ constexpr double kMinutesPerDay = 1440.0;
 // How far the right ascension of the meridian turns in a day of universal
 // time: the Earth's rotation against the equinox.
 constexpr double kArmcDegreesPerDay = 360.98564736629;
+
+// How fast the Lahiri ayanamsa grows, degrees a day (50.3" a year): the
+// sidereal speed of a graha is its tropical speed less this.
+constexpr double kAyanamsaDegreesPerDay = 1.3969713 / 36525.0;
 
 // The Lagna cannot keep its sign for a whole sidereal day, so a day either
 // side of the birth always holds its entry and its exit.
@@ -179,6 +185,14 @@ SignPosition SignPositionOf(double sidereal_longitude) {
   return p;
 }
 
+std::string_view SignName(int sign) {
+  return matching::kSignNames[static_cast<std::size_t>(std::clamp(sign, 0, 11))];
+}
+
+std::string_view NakshatraName(int nakshatra) {
+  return matching::kNakshatraNames[static_cast<std::size_t>(std::clamp(nakshatra, 0, 26))];
+}
+
 int HouseFrom(int from_sign, int sign) { return ((sign - from_sign) % 12 + 12) % 12 + 1; }
 
 double LagnaStay::ToleranceMinutes() const {
@@ -289,8 +303,10 @@ Result<Chart> ComputeChart(const BirthMoment& moment, const EphemerisSettings& s
     for (std::size_t i = 0; i < kGrahaRows.size(); ++i) {
       const int body = kGrahaRows[i].swe_body;
       if (body < 0) continue;
-      const int returned = swe_calc_ut(jd, body, SEFLG_SWIEPH | SEFLG_SPEED | SEFLG_SIDEREAL,
-                                       values[i].data(), error);
+      // Tropical and apparent; the ayanamsa is taken off below once for all,
+      // as the library's sidereal flag would for each at a higher cost.
+      const int returned =
+          swe_calc_ut(jd, body, SEFLG_SWIEPH | SEFLG_SPEED, values[i].data(), error);
       if (returned < 0) return Result<Chart>::Failure(std::string("Swiss Ephemeris: ") + error);
       // The mean node is a formula, computed alike with and without the files.
       if (body != SE_MEAN_NODE && SourceOfFlags(returned) == EphemerisSource::Moshier) {
@@ -302,7 +318,7 @@ Result<Chart> ComputeChart(const BirthMoment& moment, const EphemerisSettings& s
       return Result<Chart>::Failure(std::string("Swiss Ephemeris: ") + error);
     }
     true_obliquity = nutation[0];
-    sidereal_hours = swe_sidtime(jd);
+    sidereal_hours = swe_sidtime0(jd, nutation[0], nutation[2]);
     // With the nutation, as the apparent tropical positions carry it.
     if (swe_get_ayanamsa_ex_ut(jd, SEFLG_SWIEPH, &ayanamsa, error) < 0) {
       return Result<Chart>::Failure(std::string("Swiss Ephemeris: ") + error);
@@ -338,8 +354,8 @@ Result<Chart> ComputeChart(const BirthMoment& moment, const EphemerisSettings& s
       longitude = values[rahu][0] + 180.0;
       speed = values[rahu][3];
     }
-    g.position = SignPositionOf(longitude);
-    g.speed = speed;
+    g.position = SignPositionOf(longitude + chart.ayanamsa);
+    g.speed = speed - kAyanamsaDegreesPerDay;
     g.retrograde = speed < 0.0;
     g.house = HouseFrom(lagna_sign, g.position.sign);
   }

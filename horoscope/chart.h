@@ -61,6 +61,11 @@ struct SignPosition {
 // value; it is reduced into [0, 360) first).
 SignPosition SignPositionOf(double sidereal_longitude);
 
+// "Aries" .. "Pisces" and "Ashwini" .. "Revati", spelled as everywhere in
+// the program; the full rashi names are astro::RashiFullName's.
+std::string_view SignName(int sign);
+std::string_view NakshatraName(int nakshatra);
+
 // The house of `sign` counted whole-sign from `from_sign`: 1 when they are
 // the same, 12 for the sign just before. Both 0..11.
 int HouseFrom(int from_sign, int sign);

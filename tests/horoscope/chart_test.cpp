@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "horoscope/chart.h"
-#include "matching/names.h"
 #include "tests/horoscope/textbook.h"
 
 namespace gunamela::horoscope {
@@ -242,10 +241,8 @@ TEST_F(ChartWithFiles, BirthDetailsGiveTheMomentAndPlace) {
   EXPECT_LT(west.longitude, 0.0);
 
   const Chart chart = ChartAt(m.julian_day_ut, m.latitude, m.longitude);
-  EXPECT_EQ(
-      matching::kNakshatraNames[static_cast<std::size_t>(chart[Graha::Moon].position.nakshatra)],
-      "Pushya");
-  EXPECT_EQ(chart[Graha::Moon].position.sign, 3);  // Cancer
+  EXPECT_EQ(NakshatraName(chart[Graha::Moon].position.nakshatra), "Pushya");
+  EXPECT_EQ(SignName(chart[Graha::Moon].position.sign), "Cancer");
 }
 
 TEST_F(ChartWithFiles, ImpossiblePlacesAreRefusedAndPolarOnesAccepted) {
@@ -257,6 +254,9 @@ TEST_F(ChartWithFiles, ImpossiblePlacesAreRefusedAndPolarOnesAccepted) {
   }
   EXPECT_FALSE(ComputeChart({jd, 10.0, 180.5}).ok());
   EXPECT_FALSE(ComputeChart({std::nan(""), 10.0, 10.0}).ok());
+  const auto far_future = ComputeChart({1e8, 10.0, 10.0});  // beyond every theory's years
+  EXPECT_FALSE(far_future.ok());
+  EXPECT_NE(far_future.error().find("Swiss Ephemeris"), std::string::npos) << far_future.error();
   // Tromsø, inside the Arctic circle, where quadrant house systems fail,
   // and places nearer the poles still.
   for (const double latitude : {69.65, 78.22, 89.99, -77.85, -89.99}) {
