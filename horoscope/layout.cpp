@@ -196,6 +196,7 @@ std::vector<TextBox> PlaceLabels(const Polygon& region, const std::vector<std::s
   }
   // Not reached for any house of a chart: the labels shrink until they fit.
   std::vector<TextBox> labels;
+  labels.reserve(n);
   const Point c = candidates.front();
   for (const auto& t : texts) {
     labels.push_back({t, {c.x, c.y, 0, 0}, f});
@@ -257,7 +258,8 @@ constexpr bool SouthSquaresFormTheRing() {
     const auto [r, c] = kSouthSquares[i];
     if (r != 0 && r != 3 && c != 0 && c != 3) return false;  // an inner square
     const auto [r2, c2] = kSouthSquares[(i + 1) % kSouthSquares.size()];
-    if (std::abs(r - r2) + std::abs(c - c2) != 1) return false;  // not the next square
+    const int steps = (r > r2 ? r - r2 : r2 - r) + (c > c2 ? c - c2 : c2 - c);
+    if (steps != 1) return false;  // not the next square
     for (std::size_t j = i + 1; j < kSouthSquares.size(); ++j) {
       if (kSouthSquares[j].row == r && kSouthSquares[j].column == c) return false;
     }

@@ -11,9 +11,9 @@ template <typename T>
 class Result {
  public:
   Result(T value) : value_(std::move(value)) {}  // NOLINT: a value is a success
-  static Result Failure(std::string message) {
+  static Result Failure(const std::string& message) {
     Result r;
-    r.error_ = std::move(message);
+    r.error_ = message;
     return r;
   }
 

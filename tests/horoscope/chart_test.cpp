@@ -299,15 +299,18 @@ TEST_F(ChartWithFiles, MissingFilesFallBackToTheAnalyticalTheoryAndSaySo) {
 
 TEST_F(ChartWithFiles, ThreadsGetTheSameChartsAsOneThread) {
   std::vector<BirthMoment> moments;
+  moments.reserve(40);
   for (int i = 0; i < 40; ++i) {
     moments.push_back({2440000.5 + 331.7 * i, -60.0 + 3.0 * i, -170.0 + 8.5 * i});
   }
   std::vector<Chart> serial;
+  serial.reserve(moments.size());
   for (const auto& m : moments) serial.push_back(*ComputeChart(m));
 
   constexpr int kThreads = 4;
   std::vector<std::vector<Chart>> parallel(kThreads);
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int k = 0; k < kThreads; ++k) {
     threads.emplace_back([&, k] {
       for (int round = 0; round < 3; ++round) {
