@@ -14,6 +14,7 @@
 #include "astro/precise_moon.h"
 #include "atlas/atlas.h"
 #include "cli/options.h"
+#include "horoscope/svg.h"
 #include "matching/names.h"
 #include "pipeline/match.h"
 #include "pipeline/sample_couple.h"
@@ -26,6 +27,7 @@
 #include "report/sinks.h"
 #include "session/atlas_fill.h"
 #include "session/commands.h"
+#include "session/whole_chart.h"
 
 namespace gunamela::cli {
 
@@ -725,6 +727,69 @@ std::string FieldsOutput(const std::vector<Field>& fields, bool as_json) {
   return out;
 }
 
+json ReferenceJson(const std::optional<horoscope::ReferenceVerdict>& verdict) {
+  if (!verdict) return nullptr;
+  json cancelled = json::array();
+  for (const auto name : verdict->cancelled_by) cancelled.push_back(std::string(name));
+  return {{"house", verdict->house},
+          {"dosha_house", verdict->dosha_house},
+          {"cancelled_by", cancelled}};
+}
+
+json ManglikJson(const session::PersonWholeChart& person) {
+  const auto& m = person.manglik;
+  return {{"manglik", m.manglik},
+          {"strength", m.strength},
+          {"rules", std::string(m.rules)},
+          {"from_lagna", ReferenceJson(m.From(horoscope::Reference::Lagna))},
+          {"from_moon", ReferenceJson(m.From(horoscope::Reference::Moon))},
+          {"from_venus", ReferenceJson(m.From(horoscope::Reference::Venus))},
+          {"changes_within_15_min", person.sensitivity.changes}};
+}
+
+// The whole chart's part of `chart --full --json`.
+void AddWholeChart(json& j, const session::PersonWholeChart& person) {
+  const auto& lagna = person.chart.lagna.position;
+  j["lagna"] = {{"longitude", lagna.longitude},
+                {"sign", std::string(horoscope::SignName(lagna.sign))},
+                {"nakshatra", std::string(horoscope::NakshatraName(lagna.nakshatra))},
+                {"pada", lagna.pada},
+                {"enters", astro::IsoText(person.lagna_enters)},
+                {"leaves", astro::IsoText(person.lagna_leaves)}};
+  json grahas = json::array();
+  for (const auto& g : person.chart.grahas) {
+    grahas.push_back({{"name", std::string(horoscope::Name(g.graha))},
+                      {"longitude", g.position.longitude},
+                      {"sign", std::string(horoscope::SignName(g.position.sign))},
+                      {"nakshatra", std::string(horoscope::NakshatraName(g.position.nakshatra))},
+                      {"pada", g.position.pada},
+                      {"house", g.house},
+                      {"retrograde", g.retrograde}});
+  }
+  j["grahas"] = grahas;
+  j["manglik"] = ManglikJson(person);
+  j["ephemeris_source"] = std::string(horoscope::Name(person.chart.source));
+  if (!person.moon_differs.empty()) j["moon_differs"] = person.moon_differs;
+}
+
+std::string WholeChartText(const session::PersonWholeChart& person) {
+  std::ostringstream out;
+  const auto& lagna = person.chart.lagna.position;
+  out << "\nLagna:   " << horoscope::SignName(lagna.sign) << " " << lagna.degree_text << ", "
+      << horoscope::NakshatraName(lagna.nakshatra) << " pada " << lagna.pada << "; "
+      << session::LagnaStayText(person) << "\n";
+  for (const auto& g : person.chart.grahas) {
+    out << std::left << std::setw(9) << horoscope::Name(g.graha)
+        << horoscope::SignName(g.position.sign) << " " << g.position.degree_text << ", "
+        << horoscope::NakshatraName(g.position.nakshatra) << " pada " << g.position.pada
+        << ", house " << g.house << (g.retrograde ? ", retrograde" : "") << "\n";
+  }
+  out << "Positions: Swiss Ephemeris (" << horoscope::Name(person.chart.source) << ")\n\n";
+  for (const auto& line : session::ManglikLines(person)) out << line << "\n";
+  if (!person.moon_differs.empty()) out << person.moon_differs << "\n";
+  return out.str();
+}
+
 // ---- The subcommands ----------------------------------------------------------------
 
 Expected<Output> RunChart(const Args& args) {
@@ -755,13 +820,33 @@ Expected<Output> RunChart(const Args& args) {
   if (!computed) return Fail("the precise ephemeris could not compute the chart");
   Output output;
   output.notes = PlaceNote(*panel, "chart");
+  std::optional<session::PersonWholeChart> whole;
+  if (args.Flag("--full")) {
+    if (args.Get("--latitude").empty() && args.Get("--place").empty()) {
+      return Fail("chart --full needs --latitude or --place: the Lagna depends on it");
+    }
+    const auto rules = horoscope::ManglikRulesNamed(args.Get("--manglik-rules"));
+    auto computed_whole = session::WholeChartOf(details, *computed, *rules);
+    if (!computed_whole.chart)
+      return Fail("cannot compute the whole chart: " + computed_whole.error);
+    whole = *std::move(computed_whole.chart);
+    if (const std::string svg = args.Get("--svg"); !svg.empty()) {
+      const auto style = *horoscope::ChartStyleNamed(args.Get("--style"));
+      const std::string drawing =
+          horoscope::ChartSvg(horoscope::LayoutChart(style, horoscope::MarksOf(whole->chart)), {});
+      const auto written = report::WriteFileAtomically(svg, drawing);
+      if (!written.ok) return Fail("cannot write " + svg + ": " + written.error);
+    }
+  }
   if (args.Flag("--json")) {
     json j = ChartJsonWithZone(*computed, *panel);
     AddBoundaries(j, astro::FindMoonBoundaries(*computed, model.sidereal));
+    if (whole) AddWholeChart(j, *whole);
     output.out = j.dump(2) + "\n";
   } else {
     output.out = ChartText(*computed) +
                  pipeline::UniversalTimeText(computed->time, details.ZoneAbbreviation) + "\n";
+    if (whole) output.out += WholeChartText(*whole);
   }
   return output;
 }
@@ -822,6 +907,12 @@ Expected<Output> RunMatch(const Args& args) {
     const std::string error = pipeline::AddTraditions(result, rules.Value(), boy_pada, girl_pada);
     if (!error.empty()) return Fail(error);
   }
+  std::optional<session::CoupleWholeCharts> whole;
+  if (extras.exceptions && couple) {
+    whole =
+        session::WholeChartsOf(result, *horoscope::ManglikRulesNamed(args.Get("--manglik-rules")));
+    if (!whole) return Fail("cannot compute the whole charts of the couple");
+  }
   if (const std::string asked = args.Get("--save"); !asked.empty()) {
     const std::string save = session::WithReadingExtension(asked);
     if (!report::HasReadingFileName(save)) {
@@ -831,6 +922,27 @@ Expected<Output> RunMatch(const Args& args) {
     if (!written.ok) return Fail("cannot save " + save + ": " + written.error);
   }
   output.out = MatchOutput(result, as_json, couple ? &*couple : nullptr, extras);
+  if (whole) {
+    if (as_json) {
+      json j = json::parse(output.out);
+      j["manglik"] = {{"boy", ManglikJson(whole->boy)},
+                      {"girl", ManglikJson(whole->girl)},
+                      {"couple",
+                       {{"compatible", whole->manglik.compatible},
+                        {"manglik_partner",
+                         whole->manglik.manglik_partner
+                             ? json(std::string(horoscope::Name(*whole->manglik.manglik_partner)))
+                             : json(nullptr)},
+                        {"line", whole->manglik.line}}}};
+      output.out = j.dump(2) + "\n";
+    } else {
+      output.out += "\nBoy\n";
+      for (const auto& line : session::ManglikLines(whole->boy)) output.out += "  " + line + "\n";
+      output.out += "Girl\n";
+      for (const auto& line : session::ManglikLines(whole->girl)) output.out += "  " + line + "\n";
+      output.out += whole->manglik.line + "\n";
+    }
+  }
   return output;
 }
 

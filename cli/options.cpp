@@ -9,6 +9,9 @@ namespace {
 using enum OptionKind;
 
 constexpr std::string_view kEphemerisHelp = "series (the default) or precise";
+constexpr std::string_view kManglikRulesHelp =
+    "default (houses 1, 2, 4, 7, 8, 12 from the Lagna, the Moon and Venus, with the classical "
+    "exceptions) or strict (houses 1, 4, 7, 8, 12 from the Lagna only, no exceptions)";
 
 constexpr std::array kChartOptions = {
     OptionSpec{"--date", Value, "Birth date, YYYY-MM-DD", {}, true},
@@ -27,6 +30,21 @@ constexpr std::array kChartOptions = {
     OptionSpec{"--dst", Flag, "Daylight saving was in force"},
     OptionSpec{"--json", Flag, "Write JSON"},
     OptionSpec{"--ephemeris", Value, kEphemerisHelp, "series|precise", false, {}, {}, "series"},
+    OptionSpec{"--full", Flag,
+               "The whole chart: the Lagna, the nine grahas, their houses and Manglik dosha "
+               "(needs --latitude or --place)"},
+    OptionSpec{
+        "--manglik-rules", Value, kManglikRulesHelp, "default|strict", false, {}, {}, "default"},
+    OptionSpec{
+        "--svg", Value, "With --full: draw the chart into this SVG file", {}, false, "--full"},
+    OptionSpec{"--style",
+               Value,
+               "north (the default) or south: the drawing's style",
+               "north|south",
+               false,
+               {},
+               {},
+               "north"},
 };
 
 constexpr std::array kMatchOptions = {
@@ -75,7 +93,11 @@ constexpr std::array kMatchOptions = {
                {},
                {},
                "default"},
-    OptionSpec{"--full", Flag, "Add the Nadi and Bhakoot exceptions (and the whole charts)"},
+    OptionSpec{"--full", Flag,
+               "Add the Nadi and Bhakoot exceptions and, with --input, each person's Manglik "
+               "dosha and the couple's"},
+    OptionSpec{
+        "--manglik-rules", Value, kManglikRulesHelp, "default|strict", false, {}, {}, "default"},
 };
 
 constexpr std::array kOpenOptions = {
@@ -122,7 +144,13 @@ constexpr std::array kCommands = {
                 "the nakshatra, and with --json the time arguments and the times at which the "
                 "Moon entered and leaves its nakshatra and sign. The zone is HH:MM (its direction "
                 "follows the longitude, as in the input window), +HH:MM or -HH:MM (ahead of or "
-                "behind Greenwich), or auto (from the atlas place's time zone at the birth).",
+                "behind Greenwich), or auto (from the atlas place's time zone at the birth). "
+                "--full adds the whole chart from the Swiss Ephemeris: the sidereal Lagna with "
+                "the local times it entered and leaves its sign, the nine grahas with sign, "
+                "nakshatra, pada, whole-sign house and retrograde flag, and Manglik dosha from "
+                "the Lagna, the Moon and Venus with every exception that cancels it and whether "
+                "the verdict changes within 15 minutes of the birth time; --svg draws the chart "
+                "in the North or South Indian style. The kutas keep the program's own Moon.",
                 "gunamela-cli chart --date 1985-08-15 --time 10:30 --longitude 77:13E --zone 5:30 "
                 "--json"},
     CommandSpec{"match", "Score a couple, from four names or birth details", kMatchOptions,

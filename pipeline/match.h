@@ -20,6 +20,15 @@ namespace gunamela::pipeline {
 
 inline constexpr int kGridLabelCount = 44;
 
+// What the report says of Manglik dosha, as ready lines: the application
+// layer computes the whole charts and puts their verdicts here.
+struct ManglikReport {
+  std::string rules;  // the rule set's name
+  std::vector<std::string> boy;
+  std::vector<std::string> girl;
+  std::string couple;
+};
+
 // The whole outcome of one match.
 struct MatchResult {
   BirthDetails BoyDetails;
@@ -50,6 +59,10 @@ struct MatchResult {
   // they are shown beside the eight kutas and change none of their points.
   std::optional<matching::PoruthamMatch> Porutham;
   std::optional<matching::ExceptionsReport> Exceptions;
+
+  // Each person's Manglik verdict and the couple's, when the whole charts
+  // were computed.
+  std::optional<ManglikReport> Manglik;
 
   // The kutas whose points stayed unset because a name was outside the
   // tables. Such a match is incomplete: callers refuse it.

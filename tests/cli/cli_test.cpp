@@ -346,6 +346,65 @@ TEST_F(CliTest, TamilSchoolAndExceptions) {
       "Krittika");
 }
 
+// The whole chart beside the Moon: the kutas' Moon stays the series', the
+// Lagna needs the latitude, and the two Manglik rule sets switch.
+TEST_F(CliTest, WholeChartAndManglik) {
+  const std::vector<std::string> delhi = {"chart",  "--date",     "1985-08-15", "--time",
+                                          "10:30",  "--latitude", "28:39N",     "--longitude",
+                                          "77:13E", "--zone",     "5:30",       "--json"};
+  auto args = delhi;
+  args.push_back("--full");
+  const auto run = Cli(args);
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto j = json::parse(run.out);
+  EXPECT_EQ(j["moon_position"], "13\xC2\xB0 7' 42\" Can");  // the series, as before
+  EXPECT_EQ(j["lagna"]["sign"], "Virgo");
+  EXPECT_EQ(j["lagna"]["enters"], "1985-08-15T08:18");
+  EXPECT_EQ(j["lagna"]["leaves"], "1985-08-15T10:34");
+  ASSERT_EQ(j["grahas"].size(), 9u);
+  EXPECT_EQ(j["grahas"][2]["name"], "Mars");
+  EXPECT_EQ(j["grahas"][2]["sign"], "Cancer");
+  EXPECT_EQ(j["grahas"][2]["house"], 11);
+  EXPECT_EQ(j["grahas"][7]["name"], "Rahu");
+  EXPECT_EQ(j["grahas"][7]["retrograde"], true);
+  EXPECT_EQ(j["manglik"]["rules"], "default");
+  EXPECT_EQ(j["manglik"]["manglik"], true);  // Mars with the Moon in Cancer
+  EXPECT_EQ(j["manglik"]["strength"], 2);
+  EXPECT_EQ(j["manglik"]["from_moon"]["house"], 1);
+  EXPECT_EQ(j["manglik"]["from_lagna"]["dosha_house"], false);
+  EXPECT_EQ(j["manglik"]["changes_within_15_min"], false);
+  EXPECT_FALSE(json::parse(Cli(delhi).out).contains("lagna"));
+
+  args.insert(args.end(), {"--manglik-rules", "strict"});
+  const auto strict = json::parse(Cli(args).out);
+  EXPECT_EQ(strict["manglik"]["rules"], "strict");
+  EXPECT_EQ(strict["manglik"]["manglik"], false);  // from the Lagna only: house 11
+  EXPECT_TRUE(strict["manglik"]["from_moon"].is_null());
+
+  const auto svg = (dir_ / "chart.svg").string();
+  auto drawn =
+      Cli({"chart", "--date", "1985-08-15", "--time", "10:30", "--latitude", "28:39N",
+           "--longitude", "77:13E", "--zone", "5:30", "--full", "--svg", svg, "--style", "south"});
+  ASSERT_EQ(drawn.code, 0) << drawn.err;
+  std::ifstream in(svg);
+  const std::string drawing((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(drawing.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+  EXPECT_NE(drawing.find(">Ma<"), std::string::npos);
+
+  ExpectOneLineError(Cli({"chart", "--date", "1985-08-15", "--time", "10:30", "--longitude",
+                          "77:13E", "--zone", "5:30", "--full"}),
+                     "needs --latitude or --place");
+
+  const auto couple = Couple(Person("Arjun", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30"),
+                             Person("Meera", "1988-03-03", "07:05", "19:04N", "72:52E", "5:30"));
+  const auto matched = Cli({"match", "--input", couple, "--full", "--json"});
+  ASSERT_EQ(matched.code, 0) << matched.err;
+  const auto m = json::parse(matched.out);
+  EXPECT_EQ(m["manglik"]["boy"], j["manglik"]);
+  EXPECT_TRUE(m["manglik"]["couple"].contains("compatible"));
+  EXPECT_EQ(m["total"], "27");
+}
+
 TEST_F(CliTest, ReportsInEveryKindAndFormat) {
   const auto couple = Couple(Person("Arjun", "1985-08-15", "10:30", "28:39N", "77:13E", "5:30"),
                              Person("Meera", "1988-03-03", "07:05", "19:04N", "72:52E", "5:30"));
