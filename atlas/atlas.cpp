@@ -1,6 +1,5 @@
 #include "atlas/atlas.h"
 
-#include <geonames.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,45 +16,6 @@
 namespace gunamela::atlas {
 
 namespace {
-
-std::string Text(const gchar* text) { return text ? std::string(text) : std::string(); }
-
-Place PlaceAt(gint index) {
-  Place place;
-  GeonamesCity* city = geonames_get_city(index);
-  if (!city) return place;
-  place.name = Text(geonames_city_get_name(city));
-  place.state = Text(geonames_city_get_state(city));
-  place.country = Text(geonames_city_get_country(city));
-  place.zone = Text(geonames_city_get_timezone(city));
-  place.latitude = geonames_city_get_latitude(city);
-  place.longitude = geonames_city_get_longitude(city);
-  place.population = geonames_city_get_population(city);
-  geonames_city_free(city);
-  return place;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
-
-// A state or country as typed: the same name, or one that starts the
-// atlas's longer form ("West Bengal" for "State of West Bengal" is found by
-// containment).
-bool Matches(const std::string& typed, const std::string& atlas) {
-  if (typed.empty()) return true;
-  const std::string a = Lower(atlas), t = Lower(typed);
-  return a == t || a.find(t) != std::string::npos;
-}
 
 int OffsetMinutes(const ZonePeriod& period) { return period.offset_seconds / 60; }
 
@@ -151,110 +111,6 @@ const ZoneFile* LoadZone(std::string_view name, std::string& error) {
 
 }  // namespace
 
-std::string Place::FullName() const { return name + ", " + state + ", " + country; }
-
-namespace {
-
-// Lower case without accents, as the search compares names: "São Paulo"
-// and "sao paulo" are the same key.
-std::string Folded(std::string_view text) {
-  gchar* lower = g_utf8_casefold(text.data(), static_cast<gssize>(text.size()));
-  gchar* ascii = lower ? g_str_to_ascii(lower, "C") : nullptr;
-  std::string folded = ascii ? ascii : "";
-  g_free(ascii);
-  g_free(lower);
-  return folded;
-}
-
-// Every city once, with a sorted key for each word of its name, so a search
-// for the start of any word is a binary search. Built on first use.
-class SearchIndex {
- public:
-  SearchIndex() {
-    const gint count = geonames_get_n_cities();
-    places_.reserve(static_cast<std::size_t>(count));
-    names_.reserve(static_cast<std::size_t>(count));
-    for (gint i = 0; i < count; ++i) {
-      places_.push_back(PlaceAt(i));
-      names_.push_back(Folded(places_.back().name));
-    }
-    for (std::size_t p = 0; p < names_.size(); ++p) {
-      const std::string& name = names_[p];
-      for (std::size_t at = 0; at < name.size(); ++at) {
-        if (at == 0 || name[at - 1] == ' ' || name[at - 1] == '-') {
-          keys_.push_back({std::string_view(name).substr(at), static_cast<std::uint32_t>(p)});
-        }
-      }
-    }
-    std::sort(keys_.begin(), keys_.end());
-  }
-
-  std::vector<Place> Find(std::string_view query, std::size_t limit) const {
-    const std::string prefix = Folded(Trim(query));
-    std::vector<Place> found;
-    if (prefix.empty()) return found;
-    std::vector<std::uint32_t> hits;
-    for (auto it = std::lower_bound(keys_.begin(), keys_.end(), Key{prefix, 0});
-         it != keys_.end() && it->text.starts_with(prefix); ++it) {
-      hits.push_back(it->place);
-    }
-    std::sort(hits.begin(), hits.end());
-    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
-    std::stable_sort(hits.begin(), hits.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return places_[a].population > places_[b].population;
-    });
-    if (hits.size() > limit) hits.resize(limit);
-    for (auto p : hits) found.push_back(places_[p]);
-    return found;
-  }
-
- private:
-  struct Key {
-    std::string_view text;
-    std::uint32_t place;
-    friend bool operator<(const Key& a, const Key& b) {
-      return a.text != b.text ? a.text < b.text : a.place < b.place;
-    }
-  };
-  std::vector<Place> places_;
-  std::vector<std::string> names_;  // folded; the keys point into them
-  std::vector<Key> keys_;
-};
-
-const SearchIndex& Index() {
-  static const SearchIndex index;
-  return index;
-}
-
-}  // namespace
-
-std::vector<Place> FindPlaces(std::string_view query, std::size_t limit) {
-  return Index().Find(query, limit);
-}
-
-std::vector<Place> FindPlacesByFullName(std::string_view full_name) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= full_name.size()) {
-    const auto comma = full_name.find(',', start);
-    parts.push_back(
-        Trim(full_name.substr(start, comma == std::string_view::npos ? comma : comma - start)));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  if (parts.empty() || parts[0].empty() || parts.size() > 3) return {};
-  const std::string state = parts.size() == 3 ? parts[1] : "";
-  const std::string country = parts.size() >= 2 ? parts.back() : "";
-  std::vector<Place> found;
-  const std::string wanted = Folded(parts[0]);
-  for (auto& place : FindPlaces(parts[0], 100000)) {
-    if (Folded(place.name) != wanted) continue;
-    if (!Matches(state, place.state) || !Matches(country, place.country)) continue;
-    found.push_back(std::move(place));
-  }
-  return found;
-}
-
 ZoneResult ZoneAt(std::string_view zone_name, int year, int month, int day, int hour, int minute) {
   ZoneResult result;
   const std::chrono::year_month_day ymd{std::chrono::year{year},
@@ -270,7 +126,7 @@ ZoneResult ZoneAt(std::string_view zone_name, int year, int month, int day, int 
   // The local time as if it were universal time; an instant t shows it
   // when t plus the offset at t equals it. Offsets stay within a day, so
   // only the periods within two days of it can hold such an instant.
-  constexpr std::int64_t kReach = 2 * 86400;
+  constexpr std::int64_t kReach = std::int64_t{2} * 86400;
   const std::int64_t local = std::chrono::sys_days{ymd}.time_since_epoch().count() * 86400 +
                              std::int64_t{hour} * 3600 + std::int64_t{minute} * 60;
   std::vector<ZonePeriod> near;

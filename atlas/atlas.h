@@ -24,15 +24,21 @@ struct Place {
   std::string FullName() const;
 };
 
-// Cities with a word of the name that starts with the query, case and
-// accents ignored ("sao" finds São Paulo, "rozas" Las Rozas de Madrid),
-// largest population first. The first search reads the atlas (a few tens of
-// milliseconds); later ones take well under a millisecond.
+// Cities with a word of the name that starts with the query, largest
+// population first. Case is ignored, and so are the accents of Latin
+// letters ("sao" finds São Paulo, "rozas" Las Rozas de Madrid); letters of
+// other scripts are compared as they are. When no city's own name matches,
+// its names in other languages are searched, from the catalogues that come
+// with libgeonames ("Москва" finds Moscow). The first search reads the atlas
+// (a tenth of a second or two); the first one that needs the other
+// languages reads their catalogues (as long again); later ones take well
+// under a millisecond.
 std::vector<Place> FindPlaces(std::string_view query, std::size_t limit = 200);
 
 // The cities named by "City", "City, Country" or "City, State, Country":
-// the name as FindPlaces matches it, the state and country compared without
-// regard to case. Largest population first.
+// the whole name (or, as FindPlaces looks for them, a name in another
+// language), the state and country contained in the atlas's as FindPlaces
+// compares names. Largest population first.
 std::vector<Place> FindPlacesByFullName(std::string_view full_name);
 
 // One reading of a local clock time in a zone.
