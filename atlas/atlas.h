@@ -30,8 +30,8 @@ struct Place {
 // other scripts are compared as they are. When no city's own name matches,
 // its names in other languages are searched, from the catalogues that come
 // with libgeonames ("Москва" finds Moscow). The first search reads the atlas
-// (a tenth of a second or two); the first one that needs the other
-// languages reads their catalogues (as long again); later ones take well
+// (about a tenth of a second); the first one that needs the other languages
+// reads their catalogues (one or two tenths more); later ones take well
 // under a millisecond.
 std::vector<Place> FindPlaces(std::string_view query, std::size_t limit = 200);
 
@@ -73,7 +73,9 @@ struct ZoneResult {
 };
 
 // The zone's offset at a local civil date and time; hour 24 is midnight at
-// the end of the day.
+// the end of the day. Read from the system's compiled zone file: its listed
+// clock changes, then the rule it ends with for every later year. None for
+// a name that is not a zone of /usr/share/zoneinfo.
 ZoneResult ZoneAt(std::string_view zone, int year, int month, int day, int hour, int minute);
 
 // What the input panel's zone fields hold for one reading: a standard offset
