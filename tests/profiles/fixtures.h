@@ -1,0 +1,105 @@
+// Persons, folders and files for the profile library's tests.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "profiles/person.h"
+
+namespace gunamela::profiles::testing {
+
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the test ends.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gunamela-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// 15 August 1985, 10:30, New Delhi: Moon in Cancer, Pushya.
+inline ProfileEntry DelhiBoy() {
+  ProfileEntry e;
+  e.gender = Gender::Boy;
+  e.person.name = "Arjun";
+  e.person.date = "1985-08-15";
+  e.person.time = "10:30";
+  e.person.latitude = "28:39N";
+  e.person.longitude = "77:13E";
+  e.person.zone = "5:30";
+  e.person.city = "New Delhi";
+  e.person.state = "Delhi";
+  e.person.country = "India";
+  return e;
+}
+
+// 3 March 1988, 07:05:09, Mumbai: Moon in Leo, Magha.
+inline ProfileEntry MumbaiGirl() {
+  ProfileEntry e;
+  e.gender = Gender::Girl;
+  e.person.name = "Meera";
+  e.person.date = "1988-03-03";
+  e.person.time = "07:05:09";
+  e.person.latitude = "19:04N";
+  e.person.longitude = "72:52E";
+  e.person.zone = "5:30";
+  e.person.city = "Mumbai";
+  e.person.state = "Maharashtra";
+  e.person.country = "India";
+  return e;
+}
+
+inline std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// A random valid person anywhere on Earth, 1901 to 2050, with any of the
+// three zone forms.
+inline ProfileEntry RandomEntry(std::mt19937& rng, Gender gender, const std::string& name) {
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+  ProfileEntry e;
+  e.gender = gender;
+  PersonFields& p = e.person;
+  p.name = name;
+  p.date = std::to_string(pick(1901, 2050)) + "-" + TwoDigits(pick(1, 12)) + "-" +
+           TwoDigits(pick(1, 28));
+  p.time = TwoDigits(pick(0, 23)) + ":" + TwoDigits(pick(0, 59));
+  if (pick(0, 1) == 1) p.time += ":" + TwoDigits(pick(0, 59));
+  p.latitude =
+      std::to_string(pick(0, 70)) + ":" + TwoDigits(pick(0, 59)) + (pick(0, 1) ? "N" : "S");
+  const bool east = pick(0, 1) == 1;
+  p.longitude = std::to_string(pick(0, 179)) + ":" + TwoDigits(pick(0, 59)) + (east ? "E" : "W");
+  const std::string zone = std::to_string(pick(0, 12)) + ":" + (pick(0, 1) ? "30" : "00");
+  switch (pick(0, 2)) {
+    case 0:
+      p.zone = zone;
+      break;
+    case 1:
+      p.zone = (east ? "+" : "-") + zone;
+      break;
+    default:
+      p.zone = (east ? "-" : "+") + zone;  // a zone across the date line from its longitude
+      break;
+  }
+  p.dst = pick(0, 9) == 0;
+  p.city = "City " + std::to_string(pick(1, 999));
+  p.state = "State";
+  p.country = "Country";
+  return e;
+}
+
+}  // namespace gunamela::profiles::testing
