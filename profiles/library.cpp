@@ -226,7 +226,16 @@ Status Probe(const fs::path& path, bool verify, bool& empty_database) {
   if (!HasSqliteHeader(path)) {
     return Error{name + " is not a profile library: it is not an SQLite database"};
   }
-  auto connection = sqlite::Connection::Open(path.string(), true, false);
+  // With no log, shared memory or journal beside it, nobody has the file
+  // open and it holds everything: read it as it lies, creating nothing. Else
+  // read it as a reader among others.
+  bool alone = true;
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::error_code ignored;
+    if (fs::exists(path.string() + suffix, ignored)) alone = false;
+  }
+  auto connection = alone ? sqlite::Connection::OpenImmutable(path.string())
+                          : sqlite::Connection::Open(path.string(), true, false);
   if (!connection) return Error{"cannot open " + name + ": " + connection.error()};
   (void)connection->Execute("PRAGMA busy_timeout = 10000");
   const auto damaged = [&](const std::string& why) {

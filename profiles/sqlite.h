@@ -27,6 +27,9 @@ class Connection {
 
   // Opens `path`; `read_only` never writes or creates the file.
   static Result<Connection> Open(const std::string& path, bool read_only, bool create);
+  // Opens `path` to read it as a file nobody else has open: no locks, no
+  // write-ahead log or shared-memory file beside it is read or created.
+  static Result<Connection> OpenImmutable(const std::string& path);
 
   Status Execute(std::string_view sql);
   Result<Statement> Prepare(std::string_view sql);

@@ -7,6 +7,10 @@
 #include <random>
 #include <string>
 
+#include <cmath>
+#include <map>
+
+#include "profiles/computed.h"
 #include "profiles/person.h"
 
 namespace gunamela::profiles::testing {
@@ -100,6 +104,38 @@ inline ProfileEntry RandomEntry(std::mt19937& rng, Gender gender, const std::str
   p.state = "State";
   p.country = "Country";
   return e;
+}
+
+// Consistent computed fields for a Moon at `longitude` degrees.
+inline ComputedFields FieldsAt(double longitude, std::optional<bool> manglik = std::nullopt,
+                               std::optional<double> steady_minutes = 600.0) {
+  ComputedFields c;
+  c.moon_longitude = longitude;
+  c.sign = static_cast<int>(std::floor(std::floor(longitude) / 30.0));
+  c.nakshatra = static_cast<int>(std::floor(longitude * 60.0 / 800.0));
+  c.pada = static_cast<int>(std::floor(longitude * 60.0 / 200.0)) - 4 * c.nakshatra + 1;
+  c.manglik = manglik;
+  if (steady_minutes) {
+    MoonBoundaryTimes b;
+    b.nakshatra_enters = "2000-01-01T00:00";
+    b.nakshatra_leaves = "2000-01-02T00:00";
+    b.sign_enters = "2000-01-01T00:00";
+    b.sign_leaves = "2000-01-03T00:00";
+    b.steady_minutes = *steady_minutes;
+    c.boundaries = b;
+  }
+  c.rules_version = 1;
+  return c;
+}
+
+// A computer that answers from a table by the person's name, for tests that
+// need chosen Moons; unknown names fail.
+inline ProfileComputer TableComputer(std::map<std::string, ComputedFields> table) {
+  return [table = std::move(table)](const PersonFields& p) -> Result<ComputedFields> {
+    const auto it = table.find(p.name);
+    if (it == table.end()) return Error{"no fields for " + p.name};
+    return it->second;
+  };
 }
 
 }  // namespace gunamela::profiles::testing
