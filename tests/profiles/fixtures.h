@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <cmath>
 #include <map>
 
+#include "astro/boundaries.h"
 #include "profiles/computed.h"
 #include "profiles/person.h"
 
@@ -103,6 +105,36 @@ inline ProfileEntry RandomEntry(std::mt19937& rng, Gender gender, const std::str
   p.city = "City " + std::to_string(pick(1, 999));
   p.state = "State";
   p.country = "Country";
+  return e;
+}
+
+// A birth at Greenwich `minutes` from the first time after 1 January of
+// `year` that the Moon (the program's series) passes sidereal longitude `mark`.
+inline ProfileEntry BirthNearMark(int year, double mark, double minutes, Gender gender,
+                                  const std::string& name) {
+  astro::ChartInput start;
+  start.Year = year;
+  start.Month = 1;
+  start.Day = 1;
+  const astro::MoonChart first = astro::ComputeMoonChart(start);
+  const double marks[] = {mark};
+  std::vector<astro::Passage> passages;
+  for (double t = first.time.T; passages.empty(); t += 9.0 / 36525.0) {
+    passages = astro::PassagesBetween(astro::SiderealMoonLongitude, t, t + 9.0 / 36525.0, marks);
+  }
+  const double birth = passages.front().t + minutes / astro::kMinutesPerCentury;
+  const astro::LocalMinute m = astro::LocalMinuteOf(birth, first.time);
+  ProfileEntry e;
+  e.gender = gender;
+  e.person.name = name;
+  e.person.date = std::to_string(m.year) + "-" + TwoDigits(m.month) + "-" + TwoDigits(m.day);
+  e.person.time = TwoDigits(m.hour) + ":" + TwoDigits(m.minute);
+  e.person.latitude = "51:28N";
+  e.person.longitude = "0:00E";
+  e.person.zone = "0:00";
+  e.person.city = "Greenwich";
+  e.person.state = "London";
+  e.person.country = "United Kingdom";
   return e;
 }
 

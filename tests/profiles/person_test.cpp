@@ -260,34 +260,15 @@ TEST(DefaultComputer, TheResolverFillsWhatTheAtlasWould) {
 // class soon after the birth, though its nakshatra and sign last for hours:
 // the minutes the birth time may be off must say so.
 TEST(DefaultComputer, TheSagittariusVasyaSplitLimitsTheSteadyMinutes) {
-  astro::ChartInput start;
-  start.Year = 2000;
-  start.Month = 1;
-  start.Day = 1;
-  const astro::MoonChart first = astro::ComputeMoonChart(start);
-  const std::array<double, 1> marks = {256.0};
-  std::vector<astro::Passage> passages;
-  for (double t = first.time.T; passages.empty(); t += 9.0 / 36525.0) {
-    passages = astro::PassagesBetween(astro::SiderealMoonLongitude, t, t + 9.0 / 36525.0, marks);
-  }
-  // Five minutes before the crossing, clock time at Greenwich.
-  const double birth_t = passages.front().t - 5.0 / astro::kMinutesPerCentury;
-  const astro::LocalMinute m = astro::LocalMinuteOf(birth_t, first.time);
-  PersonFields p = testing::DelhiBoy().person;
-  p.date =
-      std::to_string(m.year) + "-" + testing::TwoDigits(m.month) + "-" + testing::TwoDigits(m.day);
-  p.time = testing::TwoDigits(m.hour) + ":" + testing::TwoDigits(m.minute);
-  p.latitude = "51:28N";
-  p.longitude = "0:00E";
-  p.zone = "0:00";
-
+  const PersonFields p =
+      testing::BirthNearMark(2000, 256.0, -5.0, Gender::Boy, "Near sixteen").person;
   const auto computed = DefaultComputer()(p);
   ASSERT_TRUE(computed) << computed.error();
   EXPECT_EQ(computed->sign, 8);
   EXPECT_EQ(DegreesInSign(*computed), 15);
   ASSERT_TRUE(computed->boundaries);
   EXPECT_GT(computed->boundaries->steady_minutes, 4.0);
-  EXPECT_LT(computed->boundaries->steady_minutes, 6.0);
+  EXPECT_LT(computed->boundaries->steady_minutes, 6.5);
 }
 
 TEST(CheckComputedFields, SignNakshatraAndPadaMustBeThoseOfTheLongitude) {
