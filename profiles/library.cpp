@@ -217,22 +217,24 @@ bool HasSqliteHeader(const fs::path& path) {
          std::memcmp(header.data(), "SQLite format 3", 16) == 0;
 }
 
+// With no log, shared memory or journal beside it, nobody has the file open
+// and it holds everything: it can be read as it lies, creating nothing.
+bool Alone(const fs::path& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::error_code ignored;
+    if (fs::exists(path.string() + suffix, ignored)) return false;
+  }
+  return true;
+}
+
 // Whether an existing file may be opened, judged through a read-only
 // connection so that nothing is written to a file we then refuse.
 // `empty_database` is set for an SQLite file with no tables at all, which
 // becomes a new library.
-Status Probe(const fs::path& path, bool verify, bool& empty_database) {
+Status Probe(const fs::path& path, bool verify, bool alone, bool& empty_database) {
   const std::string name = Describe(path);
   if (!HasSqliteHeader(path)) {
     return Error{name + " is not a profile library: it is not an SQLite database"};
-  }
-  // With no log, shared memory or journal beside it, nobody has the file
-  // open and it holds everything: read it as it lies, creating nothing. Else
-  // read it as a reader among others.
-  bool alone = true;
-  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-    std::error_code ignored;
-    if (fs::exists(path.string() + suffix, ignored)) alone = false;
   }
   auto connection = alone ? sqlite::Connection::OpenImmutable(path.string())
                           : sqlite::Connection::Open(path.string(), true, false);
@@ -280,6 +282,9 @@ Status Probe(const fs::path& path, bool verify, bool& empty_database) {
 // programs opening a new file at once both come here; the second finds the
 // work done.
 Status Migrate(sqlite::Connection& c) {
+  // Most openings find the file current; they need no write lock.
+  const auto current = c.QueryInteger("PRAGMA user_version");
+  if (current && *current == kSchemaVersion) return {};
   auto transaction = sqlite::WriteTransaction::Begin(c);
   if (!transaction) return Error{transaction.error()};
   const auto version = c.QueryInteger("PRAGMA user_version");
@@ -366,9 +371,15 @@ Result<Library> Library::Open(const fs::path& path, OpenOptions options) {
     if (fd >= 0) ::close(fd);
   } else if (!fresh) {
     bool empty_database = false;
-    if (auto status = Probe(path, options.verify || !options.read_only, empty_database); !status) {
-      return Error{status.error()};
+    const bool verify = options.verify || !options.read_only;
+    auto status = Probe(path, verify, Alone(path), empty_database);
+    if (!status) {
+      // Read as it lay, the file may have been caught in the middle of
+      // another program's checkpoint: judge it again, as a reader among
+      // others if it is open elsewhere now.
+      status = Probe(path, verify, Alone(path), empty_database);
     }
+    if (!status) return Error{status.error()};
     if (empty_database && options.read_only) {
       return Error{name + " is an empty database, not yet a profile library"};
     }
@@ -684,27 +695,58 @@ Status Library::ForEachProfile(const std::function<void(const Profile&)>& visit)
   return {};
 }
 
-Status Library::ScanCandidates(Gender gender,
-                               const std::function<void(const CandidateColumns&)>& visit) {
-  auto select = connection_->Prepare(
-      "SELECT id, sign, nakshatra, moon_longitude, steady_minutes, manglik, name "
-      "FROM profiles WHERE gender = ?");
-  if (!select) return Error{select.error()};
-  select->Bind(1, GenderName(gender));
+namespace {
+
+constexpr std::string_view kCandidateColumns =
+    "SELECT id, sign, nakshatra, moon_longitude, steady_minutes, manglik, name FROM profiles ";
+
+Status VisitCandidates(sqlite::Statement& select, sqlite::Connection& connection,
+                       const std::function<void(const CandidateColumns&)>& visit) {
   CandidateColumns row;
-  while (select->Step()) {
-    row.id = select->Integer(0);
-    row.sign = select->Int(1);
-    row.nakshatra = select->Int(2);
-    row.moon_longitude = select->Real(3);
-    row.steady_minutes = select->OptionalReal(4);
-    const auto manglik = select->OptionalInteger(5);
+  while (select.Step()) {
+    row.id = select.Integer(0);
+    row.sign = select.Int(1);
+    row.nakshatra = select.Int(2);
+    row.moon_longitude = select.Real(3);
+    row.steady_minutes = select.OptionalReal(4);
+    const auto manglik = select.OptionalInteger(5);
     row.manglik = manglik ? std::optional<bool>(*manglik != 0) : std::nullopt;
-    row.name = select->Text(6);
+    row.name = select.Text(6);
     visit(row);
   }
-  if (select->Failed()) return Error{"cannot read the profiles: " + connection_->LastError()};
+  const bool failed = select.Failed();
+  select.Reset();
+  if (failed) return Error{"cannot read the profiles: " + connection.LastError()};
   return {};
+}
+
+}  // namespace
+
+Status Library::ScanCandidates(Gender gender,
+                               const std::function<void(const CandidateColumns&)>& visit) {
+  auto select = connection_->Prepare(std::string(kCandidateColumns) + "WHERE gender = ?");
+  if (!select) return Error{select.error()};
+  select->Bind(1, GenderName(gender));
+  return VisitCandidates(*select, *connection_, visit);
+}
+
+Status Library::ScanCandidates(Gender gender, const MoonRange& range,
+                               const std::function<void(const CandidateColumns&)>& visit) {
+  if (!range_scan_) {
+    auto select = connection_->Prepare(
+        std::string(kCandidateColumns) +
+        "WHERE gender = ? AND sign = ? AND nakshatra = ? AND moon_longitude >= ? AND "
+        "moon_longitude < ?");
+    if (!select) return Error{select.error()};
+    range_scan_ = std::make_unique<sqlite::Statement>(std::move(*select));
+  }
+  sqlite::Statement& select = *range_scan_;
+  select.Bind(1, GenderName(gender));
+  select.Bind(2, range.sign);
+  select.Bind(3, range.nakshatra);
+  select.Bind(4, range.from);
+  select.Bind(5, range.to);
+  return VisitCandidates(select, *connection_, visit);
 }
 
 }  // namespace gunamela::profiles

@@ -24,7 +24,8 @@ namespace gunamela::profiles {
 
 namespace sqlite {
 class Connection;
-}
+class Statement;
+}  // namespace sqlite
 
 // The schema version this program writes (PRAGMA user_version).
 int SchemaVersion();
@@ -98,6 +99,15 @@ struct CandidateColumns {
   std::string_view name;  // valid during the call only
 };
 
+// Profiles whose Moon is in one sign and one nakshatra, at a longitude in
+// [from, to) degrees.
+struct MoonRange {
+  int sign = 0;
+  int nakshatra = 0;
+  double from = 0;
+  double to = 360;
+};
+
 class Library {
  public:
   // Opens (and, for writing, creates or upgrades) the library at `path`.
@@ -140,6 +150,10 @@ class Library {
   Status ForEachProfile(const std::function<void(const Profile&)>& visit);
   // The ranking columns of every profile of one gender, with one statement.
   Status ScanCandidates(Gender gender, const std::function<void(const CandidateColumns&)>& visit);
+  // The same for the profiles of one gender with their Moon in `range`,
+  // read from the ranking index alone.
+  Status ScanCandidates(Gender gender, const MoonRange& range,
+                        const std::function<void(const CandidateColumns&)>& visit);
 
  private:
   Library(std::filesystem::path path, std::unique_ptr<sqlite::Connection> connection,
@@ -150,6 +164,7 @@ class Library {
   std::filesystem::path path_;
   std::unique_ptr<sqlite::Connection> connection_;
   OpenOptions options_;
+  std::unique_ptr<sqlite::Statement> range_scan_;  // prepared on first use
 };
 
 }  // namespace gunamela::profiles

@@ -165,6 +165,10 @@ class Ranker {
     return true;
   }
 
+  std::uint8_t TotalOf(int key) const { return outcomes_[static_cast<std::size_t>(key)].total; }
+  bool Passes(int key) const { return passes_[static_cast<std::size_t>(key)]; }
+  std::size_t HitCount() const { return hits_.size(); }
+
   Ranking Finish() {
     Ranking ranking;
     ranking.candidates = candidates_;
@@ -222,6 +226,48 @@ class Ranker {
   std::string names_;
 };
 
+// The Moons that have `key`: its sign and nakshatra, and for Sagittarius the
+// degrees on the key's side of 16.
+MoonRange RangeOfKey(int key) {
+  const int state = key / 27;
+  MoonRange range;
+  range.sign = state == kSagittariusAsChatushpada ? kSagittarius : state;
+  range.nakshatra = key % 27;
+  const double split = 30.0 * kSagittarius + kLastNaraDegree + 1;
+  if (state == kSagittarius) range.to = split;
+  if (state == kSagittariusAsChatushpada) range.from = split;
+  return range;
+}
+
+// The best `top` rows need only the best keys: every candidate of one key
+// scores alike, so keys are read best total first, a whole total at a time
+// (doshas and names decide within it), until enough rows have passed.
+Status ReadBestKeys(Library& library, Gender gender, Ranker& ranker, std::size_t top,
+                    std::vector<RowError>& errors) {
+  std::vector<int> keys;
+  for (int key = 0; key < kMoonKeyCount; ++key) {
+    if (ranker.Passes(key)) keys.push_back(key);
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [&](int a, int b) { return ranker.TotalOf(a) > ranker.TotalOf(b); });
+  const auto add = [&](const CandidateColumns& c) {
+    if (!ranker.Add(c.id, 0, c.sign, c.nakshatra, c.moon_longitude, c.steady_minutes, c.manglik,
+                    c.name)) {
+      errors.push_back({static_cast<std::size_t>(c.id), "the stored Moon is out of range"});
+    }
+  };
+  for (std::size_t i = 0; i < keys.size();) {
+    const std::uint8_t tier = ranker.TotalOf(keys[i]);
+    for (; i < keys.size() && ranker.TotalOf(keys[i]) == tier; ++i) {
+      if (auto status = library.ScanCandidates(gender, RangeOfKey(keys[i]), add); !status) {
+        return status;
+      }
+    }
+    if (ranker.HitCount() >= top) break;
+  }
+  return {};
+}
+
 }  // namespace
 
 int MoonKeyOf(int sign, int nakshatra, int degrees_in_sign) {
@@ -254,13 +300,18 @@ Result<Ranking> RankLibrary(Library& library, const RankSubject& subject,
   }
   Ranker ranker(subject, options);
   std::vector<RowError> errors;
-  const auto status =
-      library.ScanCandidates(OtherGender(subject.gender), [&](const CandidateColumns& c) {
-        if (!ranker.Add(c.id, 0, c.sign, c.nakshatra, c.moon_longitude, c.steady_minutes, c.manglik,
-                        c.name)) {
-          errors.push_back({static_cast<std::size_t>(c.id), "the stored Moon is out of range"});
-        }
-      });
+  const Gender other = OtherGender(subject.gender);
+  Status status;
+  if (options.top > 0) {
+    status = ReadBestKeys(library, other, ranker, options.top, errors);
+  } else {
+    status = library.ScanCandidates(other, [&](const CandidateColumns& c) {
+      if (!ranker.Add(c.id, 0, c.sign, c.nakshatra, c.moon_longitude, c.steady_minutes, c.manglik,
+                      c.name)) {
+        errors.push_back({static_cast<std::size_t>(c.id), "the stored Moon is out of range"});
+      }
+    });
+  }
   if (!status) return Error{status.error()};
   Ranking ranking = ranker.Finish();
   ranking.errors = std::move(errors);

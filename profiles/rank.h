@@ -83,7 +83,8 @@ struct Ranking {
   std::vector<RowError> errors;         // persons that could not be scored
 };
 
-// Every profile of the other gender, read with one statement.
+// Every profile of the other gender, read with one statement; with `top`
+// set, only the Moons that can reach the best rows are read.
 Result<Ranking> RankLibrary(Library& library, const RankSubject& subject,
                             const RankOptions& options = {});
 

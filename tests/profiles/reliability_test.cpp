@@ -59,6 +59,17 @@ struct Signal {
     char c = 0;
     EXPECT_EQ(::read(fds[0], &c, 1), 1);
   }
+  // The other way round: children wait until the parent lets `n` of them go.
+  void Release(int n) {
+    for (int i = 0; i < n; ++i) {
+      const char c = 'x';
+      (void)!::write(fds[1], &c, 1);
+    }
+  }
+  bool Wait() {
+    char c = 0;
+    return ::read(fds[0], &c, 1) == 1;
+  }
 };
 
 Library Open(const fs::path& path) {
@@ -223,9 +234,11 @@ TEST(Reliability, SeveralProcessesWritingAtOnceLeaveTheLibraryWhole) {
   { Open(path); }
   constexpr int kWriters = 3;
   constexpr int kEach = 40;
+  Signal start;
   std::vector<pid_t> writers;
   for (int w = 0; w < kWriters; ++w) {
     writers.push_back(Spawn([&, w] {
+      if (!start.Wait()) return 5;
       auto library = Library::Open(path);
       if (!library) {
         std::fprintf(stderr, "writer %d: %s\n", w, library.error().c_str());
@@ -262,6 +275,7 @@ TEST(Reliability, SeveralProcessesWritingAtOnceLeaveTheLibraryWhole) {
 
   // Meanwhile this process reads.
   Library reader = Open(path);
+  start.Release(kWriters);
   const RankSubject subject = {Gender::Boy, "Reader",
                                *DefaultComputer()(testing::DelhiBoy().person)};
   int reads = 0;
