@@ -103,23 +103,34 @@ std::int64_t SubjectId() {
 
 RankSubject Subject(Library& library) { return SubjectOf(*library.Show(SubjectId())); }
 
-// Open the file (read-only, no check), read the candidates' columns with one
-// statement, score, filter, sort, and hand back the best rows.
+// Open the file (read-only, no check), read the candidates' columns, score,
+// filter, sort, and hand back the rows. Arguments: how many rows (0: all) and
+// the least total. With a number of rows only the best Moons are read; with
+// none every candidate is read and scored (a least total of 33 leaves few
+// hundred rows, so that the scan and scoring show without the sort).
 void BM_RankMillionEndToEnd(benchmark::State& state) {
   RankOptions options;
   options.top = static_cast<std::size_t>(state.range(0));
+  options.minimum_total = static_cast<double>(state.range(1));
   std::size_t candidates = 0;
+  std::size_t rows = 0;
   SubjectId();  // builds the file on the first run, outside the timing
   for (auto _ : state) {
     Library library = OpenMillion(false);
     const auto ranking = RankLibrary(library, Subject(library), options);
     candidates = ranking->candidates;
+    rows = ranking->rows.size();
     benchmark::DoNotOptimize(ranking->rows.data());
   }
-  state.counters["candidates"] = static_cast<double>(candidates);
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(candidates));
+  state.counters["read"] = static_cast<double>(candidates);
+  state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_RankMillionEndToEnd)->Arg(100)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_RankMillionEndToEnd)
+    ->Args({100, 0})
+    ->Args({0, 33})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
 
 // The same on an open library: the best 100, and with every filter on.
 void BM_RankMillionOpen(benchmark::State& state) {

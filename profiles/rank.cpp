@@ -106,6 +106,7 @@ std::optional<double> SteadyMinutesOf(const ComputedFields& c) {
 // A candidate that passed the filters, kept small; its name lives in the
 // ranker's one buffer.
 struct Hit {
+  std::uint64_t name_prefix = 0;  // the name's first 8 bytes, for quick comparison
   std::int64_t id = 0;
   std::size_t line = 0;
   std::size_t name_offset = 0;
@@ -116,6 +117,17 @@ struct Hit {
   std::int8_t manglik_compatible = -1;  // -1 unknown
   bool may_change = false;
 };
+
+// The first 8 bytes of a name as a big-endian number: names compare as their
+// prefixes do, unless the prefixes are equal (names hold no NUL bytes, so the
+// zero padding of a short name sorts it first, as a shorter text does).
+std::uint64_t PrefixOf(std::string_view name) {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    prefix = (prefix << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+  }
+  return prefix;
+}
 
 // Scores candidates one at a time against precomputed outcomes, keeps those
 // that pass, and sorts them.
@@ -153,6 +165,7 @@ class Ranker {
     Hit hit;
     hit.id = id;
     hit.line = line;
+    hit.name_prefix = PrefixOf(name);
     hit.name_offset = names_.size();
     hit.name_length = name.size();
     hit.key = static_cast<std::int16_t>(key);
@@ -176,25 +189,41 @@ class Ranker {
     const auto name_of = [&](const Hit& h) {
       return std::string_view(names_).substr(h.name_offset, h.name_length);
     };
-    const auto better = [&](const Hit& a, const Hit& b) {
-      if (a.total != b.total) return a.total > b.total;
-      if (a.doshas != b.doshas) return a.doshas < b.doshas;
-      const int by_name = name_of(a).compare(name_of(b));
-      if (by_name != 0) return by_name < 0;
-      if (a.id != b.id) return a.id < b.id;
-      return a.line < b.line;
+    // Sorted as small records: the total and doshas in one number, the
+    // name's prefix in another; whole names, then ids, decide what is left.
+    struct Order {
+      std::uint64_t rank;
+      std::uint64_t name_prefix;
+      std::size_t hit;
     };
-    std::size_t count = hits_.size();
+    std::vector<Order> order;
+    order.reserve(hits_.size());
+    for (std::size_t i = 0; i < hits_.size(); ++i) {
+      const Hit& h = hits_[i];
+      const std::uint64_t rank = (std::uint64_t{255u - h.total} << 8) | h.doshas;
+      order.push_back({rank, h.name_prefix, i});
+    }
+    const auto better = [&](const Order& a, const Order& b) {
+      if (a.rank != b.rank) return a.rank < b.rank;
+      if (a.name_prefix != b.name_prefix) return a.name_prefix < b.name_prefix;
+      const Hit& x = hits_[a.hit];
+      const Hit& y = hits_[b.hit];
+      const int by_name = name_of(x).compare(name_of(y));
+      if (by_name != 0) return by_name < 0;
+      if (x.id != y.id) return x.id < y.id;
+      return x.line < y.line;
+    };
+    std::size_t count = order.size();
     if (options_.top > 0 && options_.top < count) {
       count = options_.top;
-      std::partial_sort(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(count),
-                        hits_.end(), better);
+      std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
+                        order.end(), better);
     } else {
-      std::sort(hits_.begin(), hits_.end(), better);
+      std::sort(order.begin(), order.end(), better);
     }
     ranking.rows.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-      const Hit& h = hits_[i];
+      const Hit& h = hits_[order[i].hit];
       const Outcome& o = outcomes_[static_cast<std::size_t>(h.key)];
       RankRow row;
       row.id = h.id;
