@@ -134,9 +134,10 @@ std::uint64_t PrefixOf(std::string_view name) {
 class Ranker {
  public:
   Ranker(const RankSubject& subject, const RankOptions& options)
-      : options_(options), outcomes_(OutcomesOf(subject)) {
-    subject_manglik_ = subject.computed.manglik;
-    subject_unsteady_ = Unsteady(SteadyMinutesOf(subject.computed), options.window_minutes);
+      : options_(options),
+        outcomes_(OutcomesOf(subject)),
+        subject_manglik_(subject.computed.manglik),
+        subject_unsteady_(Unsteady(SteadyMinutesOf(subject.computed), options.window_minutes)) {
     for (std::size_t key = 0; key < outcomes_.size(); ++key) {
       const Outcome& o = outcomes_[key];
       passes_[key] =

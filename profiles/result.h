@@ -42,7 +42,8 @@ template <>
 class [[nodiscard]] Result<void> {
  public:
   Result() = default;
-  Result(Error error) : failed_(true), error_(std::move(error.message)) {}  // NOLINT
+  Result(Error&& error) : failed_(true), error_(std::move(error.message)) {}  // NOLINT
+  Result(const Error& error) : failed_(true), error_(error.message) {}        // NOLINT
 
   bool ok() const { return !failed_; }
   explicit operator bool() const { return ok(); }
