@@ -108,6 +108,8 @@ struct MoonRange {
   double to = 360;
 };
 
+// One connection to a library file; use it from one thread at a time (open
+// one per thread or process: the file is shared safely between them).
 class Library {
  public:
   // Opens (and, for writing, creates or upgrades) the library at `path`.

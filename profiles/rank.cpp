@@ -310,6 +310,13 @@ RankSubject SubjectOf(const Profile& profile) {
   return {profile.entry.gender, profile.entry.person.name, profile.computed};
 }
 
+Result<RankSubject> SubjectOfEntry(const ProfileEntry& entry, const ProfileComputer& computer) {
+  if (auto fault = CheckEntryTexts(entry)) return Error{*fault};
+  auto computed = computer(entry.person);
+  if (!computed) return Error{computed.error()};
+  return RankSubject{entry.gender, entry.person.name, std::move(*computed)};
+}
+
 std::string_view HalfPointsText(int half_points) {
   if (half_points < 0 || half_points >= static_cast<int>(kHalfPointsTexts.size())) return {};
   return kHalfPointsTexts[static_cast<std::size_t>(half_points)];

@@ -34,6 +34,8 @@ struct RankSubject {
   ComputedFields computed;
 };
 RankSubject SubjectOf(const Profile& profile);
+// A person typed in rather than stored: the entry's fields computed first.
+Result<RankSubject> SubjectOfEntry(const ProfileEntry& entry, const ProfileComputer& computer);
 
 struct RankOptions {
   double minimum_total = 0;

@@ -348,8 +348,10 @@ TEST(RankCandidates, PersonsOfAFileSkippingTheSubjectsGender) {
   EXPECT_EQ(prepared.errors[0].line, 42u);
   EXPECT_EQ(prepared.errors[0].message, "the date: Please Enter Your Correct Date Or Month !");
 
-  const auto girl_id = library.Add(testing::MumbaiGirl(), DefaultComputer());
-  const RankSubject subject = SubjectOf(*library.Show(*girl_id));
+  // The subject typed in, not stored.
+  const auto typed = SubjectOfEntry(testing::MumbaiGirl(), DefaultComputer());
+  ASSERT_TRUE(typed) << typed.error();
+  const RankSubject& subject = *typed;
   const auto ranked = RankCandidates(subject, prepared.candidates);
   ASSERT_TRUE(ranked) << ranked.error();
   EXPECT_EQ(ranked->skipped_same_gender, 10u);
