@@ -204,6 +204,21 @@ void BM_Compute100k(benchmark::State& state) {
 }
 BENCHMARK(BM_Compute100k)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The precise lunar model for comparison, on a tenth of the rows.
+void BM_Compute10kPrecise(benchmark::State& state) {
+  const auto rows = RandomRows(kImportRows / 10, Gender::Girl, 77, "I");
+  const auto computer = DefaultComputer(gunamela::astro::Ephemeris::Precise);
+  if (!computer(rows.front().entry->person)) {
+    state.SkipWithError("the precise ephemeris cannot read its files");
+    return;
+  }
+  for (auto _ : state) {
+    for (const auto& row : rows) benchmark::DoNotOptimize(computer(row.entry->person));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+}
+BENCHMARK(BM_Compute10kPrecise)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 void BM_Import100kPrecomputed(benchmark::State& state) {
   const auto rows = RandomRows(kImportRows, Gender::Girl, 77, "I");
   const auto computer = DefaultComputer();
