@@ -389,9 +389,11 @@ Result<Library> Library::Open(const fs::path& path, OpenOptions options) {
   if (!opened) return Error{"cannot open " + name + ": " + opened.error()};
   auto connection = std::make_unique<sqlite::Connection>(std::move(*opened));
   sqlite::Connection& c = *connection;
+  // No memory-mapped reads: they gain little here, and a file cut short
+  // under a mapping ends the program instead of failing a query.
   for (const std::string& pragma :
        {"PRAGMA busy_timeout = " + std::to_string(options.busy_timeout_ms),
-        std::string("PRAGMA foreign_keys = ON"), std::string("PRAGMA mmap_size = 1073741824")}) {
+        std::string("PRAGMA foreign_keys = ON")}) {
     if (auto status = c.Execute(pragma); !status) {
       return Error{"cannot set up " + name + ": " + status.error()};
     }
