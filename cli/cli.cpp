@@ -181,16 +181,6 @@ std::optional<Failure> ParseDate(const std::string& text, PanelTexts& panel) {
   return std::nullopt;
 }
 
-// A clock time in words for the skipped/repeated message.
-std::string ReadingText(const atlas::ZoneReading& reading, const PanelTexts& panel) {
-  const int local = panel.HourIndex * 60 + panel.MinuteIndex;
-  const int ut = local - reading.offset_minutes;
-  auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  const int in_day = ((ut % 1440) + 1440) % 1440;
-  return "UT " + two(in_day / 60) + ":" + two(in_day % 60) + " with " + reading.abbreviation + " " +
-         atlas::OffsetText(reading.offset_minutes);
-}
-
 // The panel's place, coordinates and sides from the atlas, where they are
 // not given already; the largest of several places of that name is taken.
 std::optional<Failure> ResolvePlace(const PersonTexts& p, PanelOrError& result) {
@@ -210,27 +200,18 @@ std::optional<Failure> ResolveZone(const PersonTexts& p, PanelOrError& result) {
   PanelTexts& panel = result.panel;
   if (p.place.empty()) return Fail("zone \"auto\" needs a place");
   if (p.date.empty() || p.time.empty()) return Fail("zone \"auto\" needs the date and the time");
-  const auto zone =
-      atlas::ZoneAt(result.place_zone, pipeline::kFirstYear + panel.YearIndex, panel.MonthIndex + 1,
-                    panel.DayIndex + 1, panel.HourIndex, panel.MinuteIndex);
-  if (!zone.zone) return Fail("cannot find the time zone of " + p.place + ": " + zone.error);
-  const atlas::ZoneAtBirth& at = *zone.zone;
-  const atlas::ZoneReading* reading = &at.before;
-  if (at.kind != atlas::LocalTimeKind::Unique) {
-    if (p.resolve == "later") {
-      reading = &at.after;
-    } else if (p.resolve != "earlier") {
-      const bool skipped = at.kind == atlas::LocalTimeKind::Skipped;
-      return Fail(p.date + " " + p.time + " in " + at.zone +
-                  (skipped ? " did not happen (clocks went forward)"
-                           : " happened twice (clocks went back)") +
-                  ": it reads as " + ReadingText(at.before, panel) + " (earlier) or " +
-                  ReadingText(at.after, panel) + " (later); choose with --resolve earlier|later");
+  const auto resolved =
+      session::ResolveZoneAtBirth(result.place_zone, panel, p.date + " " + p.time, p.resolve);
+  if (const auto* refusal = std::get_if<session::ZoneRefusal>(&resolved)) {
+    if (refusal->unreadable) {
+      return Fail("cannot find the time zone of " + p.place + ": " + refusal->message);
     }
+    return Fail(refusal->message);
   }
-  session::FillZone(panel, *reading);
-  result.zone_name = at.zone;
-  result.utc_offset_minutes = reading->offset_minutes;
+  const auto& zone = std::get<session::ResolvedZone>(resolved);
+  session::FillZone(panel, zone.reading);
+  result.zone_name = zone.at.zone;
+  result.utc_offset_minutes = zone.reading.offset_minutes;
   return std::nullopt;
 }
 

@@ -248,4 +248,39 @@ void Remember(ZoneMemory& memory, const atlas::ZoneReading& reading) {
       reading.offset_minutes};
 }
 
+namespace {
+
+// "UT 07:30 with EST -5:00": a local time read with one zone reading.
+std::string ReadingAt(const atlas::ZoneReading& reading, const pipeline::PanelTexts& panel) {
+  const int local = panel.HourIndex * 60 + panel.MinuteIndex;
+  const int ut = local - reading.offset_minutes;
+  const int in_day = ((ut % 1440) + 1440) % 1440;
+  return "UT " + Two(in_day / 60) + ":" + Two(in_day % 60) + " with " + reading.abbreviation + " " +
+         atlas::OffsetText(reading.offset_minutes);
+}
+
+}  // namespace
+
+std::variant<ResolvedZone, ZoneRefusal> ResolveZoneAtBirth(std::string_view zone,
+                                                           const pipeline::PanelTexts& panel,
+                                                           std::string_view when,
+                                                           std::string_view resolve) {
+  const auto found =
+      atlas::ZoneAt(zone, pipeline::kFirstYear + panel.YearIndex, panel.MonthIndex + 1,
+                    panel.DayIndex + 1, panel.HourIndex, panel.MinuteIndex);
+  if (!found.zone) return ZoneRefusal{true, found.error};
+  const atlas::ZoneAtBirth& at = *found.zone;
+  if (at.kind == atlas::LocalTimeKind::Unique || resolve == "earlier") {
+    return ResolvedZone{at, at.before};
+  }
+  if (resolve == "later") return ResolvedZone{at, at.after};
+  const bool skipped = at.kind == atlas::LocalTimeKind::Skipped;
+  return ZoneRefusal{false, std::string(when) + " in " + at.zone +
+                                (skipped ? " did not happen (clocks went forward)"
+                                         : " happened twice (clocks went back)") +
+                                ": it reads as " + ReadingAt(at.before, panel) + " (earlier) or " +
+                                ReadingAt(at.after, panel) +
+                                " (later); choose with --resolve earlier|later"};
+}
+
 }  // namespace gunamela::session

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "atlas/atlas.h"
@@ -149,5 +150,25 @@ atlas::ZoneReading Remember(ZoneMemory& memory, const BirthMoment& moment,
 
 // Sets the memory to a reading written into the fields.
 void Remember(ZoneMemory& memory, const atlas::ZoneReading& reading);
+
+// ---- Places and zones named in files -----------------------------------
+
+// The zone in force at a panel's birth date and time in an IANA zone, for a
+// person given in a file or on the command line: a time that the clocks
+// skipped or repeated takes the reading `resolve` names ("earlier" or
+// "later") and is refused without one. `when` ("2021-03-14 02:30") names the
+// birth in the refusal.
+struct ResolvedZone {
+  atlas::ZoneAtBirth at;
+  atlas::ZoneReading reading;
+};
+struct ZoneRefusal {
+  bool unreadable = false;  // the zone itself could not be read (else: the time needs a choice)
+  std::string message;
+};
+std::variant<ResolvedZone, ZoneRefusal> ResolveZoneAtBirth(std::string_view zone,
+                                                           const pipeline::PanelTexts& panel,
+                                                           std::string_view when,
+                                                           std::string_view resolve);
 
 }  // namespace gunamela::session
