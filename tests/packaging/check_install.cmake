@@ -76,11 +76,25 @@ if(GUI)
   require(share/mime/packages/gunamela.xml)
   find_program(UPDATE_MIME_DATABASE update-mime-database)
   if(UPDATE_MIME_DATABASE)
-    execute_process(COMMAND ${UPDATE_MIME_DATABASE} "${usr}/share/mime" RESULT_VARIABLE failed
-                    ERROR_VARIABLE said)
+    # Told that the tree is a data folder, it has nothing to say but errors.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${usr}/share
+                            ${UPDATE_MIME_DATABASE} "${usr}/share/mime"
+                    RESULT_VARIABLE failed ERROR_VARIABLE said)
     file(READ "${usr}/share/mime/globs2" globs)
     if(failed OR said OR NOT globs MATCHES "\n[0-9]+:application/x-gunamela-reading:\\*\\.kun\n")
       message(FATAL_ERROR "the MIME database does not take *.kun as a reading: ${said}")
+    endif()
+  endif()
+
+  # And a file manager, asking which program opens a reading, finds ours.
+  find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
+  if(UPDATE_DESKTOP_DATABASE)
+    execute_process(COMMAND ${UPDATE_DESKTOP_DATABASE} "${usr}/share/applications"
+                    RESULT_VARIABLE failed ERROR_VARIABLE said)
+    file(READ "${usr}/share/applications/mimeinfo.cache" handlers)
+    if(failed OR NOT handlers MATCHES "
+application/x-gunamela-reading=gunamela.desktop;")
+      message(FATAL_ERROR "no launcher opens a reading: ${said}${handlers}")
     endif()
   endif()
 
