@@ -10,11 +10,12 @@
 #include <ostream>
 #include <sstream>
 
+#include "gunamela/version.h"  // written by CMake
+
 #include "astro/boundaries.h"
 #include "astro/precise_moon.h"
 #include "atlas/atlas.h"
 #include "cli/options.h"
-#include "gunamela/version.h"
 #include "matching/names.h"
 #include "pipeline/match.h"
 #include "pipeline/sample_couple.h"
