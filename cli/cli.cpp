@@ -10,6 +10,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "gunamela/version.h"  // written by CMake
+
 #include "astro/boundaries.h"
 #include "astro/precise_moon.h"
 #include "atlas/atlas.h"
@@ -1081,6 +1083,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   CLI::App app{std::string(kProgramHelp)};
   app.name(std::string(kProgramName));
   app.require_subcommand(1);
+  app.set_version_flag("--version", std::string(kProgramName) + " " + GUNAMELA_VERSION);
   std::map<std::string_view, Args> args;
   for (const CommandSpec& spec : Commands()) AddCommand(app, spec, args[spec.name]);
 
@@ -1088,6 +1091,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     return WriteAll(out, app.help()) ? 0 : 2;
+  } catch (const CLI::CallForVersion& version) {
+    return WriteAll(out, std::string(version.what()) + "\n") ? 0 : 2;
   } catch (const CLI::ParseError& e) {
     err << "gunamela-cli: " << e.what() << "\n";
     return 2;

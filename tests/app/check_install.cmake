@@ -18,7 +18,8 @@ foreach(expected
   endif()
 endforeach()
 file(READ "${PREFIX}/share/applications/gunamela.desktop" entry)
-foreach(line "Type=Application" "Name=Gunamela" "Exec=gunamela" "Icon=gunamela")
+foreach(line "Type=Application" "Name=Gunamela" "Exec=gunamela %f" "Icon=gunamela"
+             "MimeType=application/x-gunamela-reading;")
   string(FIND "${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the launcher lacks the line ${line}")
