@@ -1,7 +1,11 @@
 #include "cli/cli.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iomanip>
@@ -22,6 +26,8 @@
 #include "pipeline/sample_couple.h"
 #include "pipeline/sensitivity.h"
 #include "pipeline/validation.h"
+#include "profiles/exchange.h"
+#include "profiles/rank.h"
 #include "reference/info.h"
 #include "report/reading_file.h"
 #include "report/recorded_report.h"
@@ -29,6 +35,7 @@
 #include "report/sinks.h"
 #include "session/atlas_fill.h"
 #include "session/commands.h"
+#include "session/people.h"
 #include "session/whole_chart.h"
 
 namespace gunamela::cli {
@@ -1014,6 +1021,352 @@ Expected<Output> RunDemo(const Args& args) {
       {}};
 }
 
+// ---- Profiles and ranking --------------------------------------------------------------
+
+session::Session ProfileSession() {
+  session::Session session;
+  session.Models.precise = astro::PreciseMoon();
+  return session;
+}
+
+Expected<profiles::Library> OpenLibrary(const Args& args) {
+  auto path = session::LibraryPathOf(args.Get("--library"));
+  if (!path) return Fail(path.error());
+  auto library = profiles::Library::Open(*path);
+  if (!library) return Fail(library.error());
+  return std::move(library).value();
+}
+
+// A person file: one person of a couple file plus "gender".
+Expected<profiles::ProfileEntry> EntryFromPersonFile(const std::string& path) {
+  const auto content = ReadCoupleFile(path);
+  if (!content.ok()) return content.failure();
+  json doc;
+  try {
+    doc = json::parse(*content);
+  } catch (const json::parse_error& e) {  // the library reports where the text stops being JSON
+    return Fail(path + " is not valid JSON: " + e.what());
+  }
+  auto texts = PersonFromJson(doc, "person");
+  if (!texts.ok()) return texts.failure();
+  profiles::ProfileEntry entry;
+  const std::string gender =
+      doc.value("gender", json()).is_string() ? doc["gender"].get<std::string>() : "";
+  const auto named = profiles::GenderNamed(gender);
+  if (!named) return Fail("\"person.gender\" must be \"boy\" or \"girl\"");
+  entry.gender = *named;
+  entry.person = {texts->name,      texts->date,    texts->time,  texts->latitude,
+                  texts->longitude, texts->zone,    texts->dst,   texts->city,
+                  texts->state,     texts->country, texts->place, texts->resolve};
+  if (doc.contains("notes") && doc["notes"].is_string())
+    entry.notes = doc["notes"].get<std::string>();
+  return entry;
+}
+
+// The entry the options describe, over `base` (an edit changes only what is given).
+Expected<profiles::ProfileEntry> EntryFromOptions(const Args& args, profiles::ProfileEntry base) {
+  if (const std::string input = args.Get("--input"); !input.empty()) {
+    return EntryFromPersonFile(input);
+  }
+  for (const auto& [option, field] :
+       {std::pair<const char*, std::string*>{"--name", &base.person.name},
+        {"--date", &base.person.date},
+        {"--time", &base.person.time},
+        {"--latitude", &base.person.latitude},
+        {"--longitude", &base.person.longitude},
+        {"--zone", &base.person.zone},
+        {"--city", &base.person.city},
+        {"--state", &base.person.state},
+        {"--country", &base.person.country},
+        {"--place", &base.person.place},
+        {"--resolve", &base.person.resolve},
+        {"--notes", &base.notes}}) {
+    if (const std::string value = args.Get(option); !value.empty()) *field = value;
+  }
+  if (args.Flag("--dst")) base.person.dst = true;
+  if (const auto gender = profiles::GenderNamed(args.Get("--gender"))) base.gender = *gender;
+  return base;
+}
+
+json ProfileJson(const profiles::Profile& p) {
+  const auto& c = p.computed;
+  json j{
+      {"id", p.id},
+      {"name", p.entry.person.name},
+      {"gender", std::string(profiles::GenderName(p.entry.gender))},
+      {"date", p.entry.person.date},
+      {"time", p.entry.person.time},
+      {"latitude", p.entry.person.latitude},
+      {"longitude", p.entry.person.longitude},
+      {"zone", p.entry.person.zone},
+      {"dst", p.entry.person.dst},
+      {"city", p.entry.person.city},
+      {"state", p.entry.person.state},
+      {"country", p.entry.person.country},
+      {"notes", p.entry.notes},
+      {"created", p.created},
+      {"changed", p.changed},
+      {"sign", std::string(matching::kSignNames[static_cast<std::size_t>(c.sign)])},
+      {"nakshatra", std::string(matching::kNakshatraNames[static_cast<std::size_t>(c.nakshatra)])},
+      {"pada", c.pada},
+      {"moon_longitude", c.moon_longitude},
+      {"moon_model", std::string(astro::Name(c.moon_model))},
+      {"rules_version", c.rules_version}};
+  j["lagna"] =
+      c.lagna_sign
+          ? json(std::string(matching::kSignNames[static_cast<std::size_t>(*c.lagna_sign)]))
+          : json(nullptr);
+  j["manglik"] = c.manglik ? json(*c.manglik) : json(nullptr);
+  return j;
+}
+
+std::string ProfileLine(const profiles::Profile& p) {
+  std::ostringstream out;
+  out << std::left << std::setw(6) << p.id << std::setw(24) << p.entry.person.name << std::setw(6)
+      << profiles::GenderName(p.entry.gender) << p.entry.person.date << " " << std::setw(9)
+      << p.entry.person.time << std::setw(13)
+      << matching::kSignNames[static_cast<std::size_t>(p.computed.sign)]
+      << matching::kNakshatraNames[static_cast<std::size_t>(p.computed.nakshatra)];
+  if (p.computed.manglik) out << (*p.computed.manglik ? ", Manglik" : "");
+  out << "\n";
+  return out.str();
+}
+
+// A progress line on a terminal's standard error, rewritten in place.
+profiles::Progress TerminalProgress(const char* verb) {
+  if (::isatty(2) == 0) return {};
+  return [verb](std::size_t done, std::size_t total) {
+    if (done == total || done % 500 == 0) {
+      std::fprintf(stderr, "\r%s %zu of %zu", verb, done, total);
+      if (done == total) std::fputc('\n', stderr);
+    }
+    return true;
+  };
+}
+
+Expected<Output> RunProfiles(const Args& args) {
+  const std::string action = args.Get("action");
+  const std::string target = args.Get("target");
+  const bool needs_target = action != "add" && action != "list";
+  if (needs_target && target.empty()) {
+    return Fail("profiles " + action + " needs " +
+                (action == "import" || action == "export" ? "a file" : "a profile's id or name"));
+  }
+  auto library = OpenLibrary(args);
+  if (!library.ok()) return library.failure();
+  const session::Session session = ProfileSession();
+  const profiles::ProfileComputer computer = session::ProgramComputer(session);
+  Output output;
+  if (action == "add") {
+    auto entry = EntryFromOptions(args, {});
+    if (!entry.ok()) return entry.failure();
+    if (args.Get("--input").empty() && args.Get("--gender").empty()) {
+      return Fail("profiles add needs --gender boy or girl (or a person file with \"gender\")");
+    }
+    const auto id = library->Add(*entry, computer);
+    if (!id) return Fail(id.error());
+    output.out = "Added profile " + std::to_string(*id) + ": " + entry->person.name + "\n";
+    return output;
+  }
+  if (action == "list") {
+    profiles::ListOptions options;
+    options.name_contains = args.Get("--search");
+    const auto list = library->List(options);
+    if (!list) return Fail(list.error());
+    if (args.Flag("--json")) {
+      json rows = json::array();
+      for (const auto& p : *list) rows.push_back(ProfileJson(p));
+      output.out = rows.dump(2) + "\n";
+    } else {
+      for (const auto& p : *list) output.out += ProfileLine(p);
+    }
+    return output;
+  }
+  if (action == "import") {
+    const auto format = profiles::FormatOfPath(target);
+    if (!format) return Fail("import reads .csv or .jsonl files: " + target);
+    const auto report =
+        profiles::ImportFile(*library, target, *format, computer, TerminalProgress("Imported"));
+    if (!report) return Fail(report.error());
+    for (const auto& error : report->errors) {
+      output.notes += "gunamela-cli: " + target + ":" + std::to_string(error.line) + ": " +
+                      error.message + "\n";
+    }
+    output.out = "Imported " + std::to_string(report->imported) + " of " +
+                 std::to_string(report->rows) + " rows\n";
+    if (report->imported == 0 && !report->errors.empty()) {
+      return Fail("no row of " + target + " could be imported", output.notes);
+    }
+    return output;
+  }
+  if (action == "export") {
+    const auto format = profiles::FormatOfPath(target);
+    if (!format) return Fail("export writes .csv or .jsonl files: " + target);
+    if (auto status = profiles::ExportFile(*library, target, *format); !status) {
+      return Fail(status.error());
+    }
+    return output;
+  }
+  const auto id = library->FindReference(target);
+  if (!id) return Fail(id.error());
+  const auto profile = library->Show(*id);
+  if (!profile) return Fail(profile.error());
+  if (action == "show") {
+    output.out = args.Flag("--json") ? ProfileJson(*profile).dump(2) + "\n" : ProfileLine(*profile);
+    return output;
+  }
+  if (action == "edit") {
+    auto entry = EntryFromOptions(args, profile->entry);
+    if (!entry.ok()) return entry.failure();
+    if (auto status = library->Edit(*id, *entry, computer); !status) return Fail(status.error());
+    output.out = "Changed profile " + std::to_string(*id) + ": " + entry->person.name + "\n";
+    return output;
+  }
+  if (auto status = library->Remove(*id); !status) return Fail(status.error());
+  output.out = "Removed profile " + std::to_string(*id) + ": " + profile->entry.person.name + "\n";
+  return output;
+}
+
+Expected<double> NumberOption(const Args& args, std::string_view name, double otherwise) {
+  const std::string text = args.Get(name);
+  if (text.empty()) return otherwise;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+    return Fail(std::string(name) + " must be a number of at least 0, not \"" + text + "\"");
+  }
+  return value;
+}
+
+Expected<Output> RunRank(const Args& args) {
+  const session::Session session = ProfileSession();
+  const profiles::ProfileComputer computer = session::ProgramComputer(session);
+  profiles::RankOptions options;
+  const auto minimum = NumberOption(args, "--min", 0);
+  if (!minimum.ok()) return minimum.failure();
+  const auto top = NumberOption(args, "--top", 0);
+  if (!top.ok()) return top.failure();
+  options.minimum_total = *minimum;
+  options.top = static_cast<std::size_t>(*top);
+  options.no_nadi_dosha = args.Flag("--no-nadi-dosha");
+  options.manglik_compatible_only = args.Flag("--manglik-compatible");
+  options.stable_only = args.Flag("--stable");
+  const std::string candidates_file = args.Get("--candidates");
+
+  std::optional<profiles::Library> library;
+  auto need_library = [&]() -> std::optional<Failure> {
+    if (library) return std::nullopt;
+    auto opened = OpenLibrary(args);
+    if (!opened.ok()) return opened.failure();
+    library = std::move(*opened);
+    return std::nullopt;
+  };
+  std::optional<profiles::RankSubject> subject;
+  if (const std::string reference = args.Get("--profile"); !reference.empty()) {
+    if (auto failure = need_library()) return *failure;
+    const auto id = library->FindReference(reference);
+    if (!id) return Fail(id.error());
+    const auto profile = library->Show(*id);
+    if (!profile) return Fail(profile.error());
+    subject = profiles::SubjectOf(*profile);
+  } else if (const std::string input = args.Get("--input"); !input.empty()) {
+    const auto entry = EntryFromPersonFile(input);
+    if (!entry.ok()) return entry.failure();
+    auto computed = profiles::SubjectOfEntry(*entry, computer);
+    if (!computed) return Fail(computed.error());
+    subject = std::move(computed).value();
+  } else {
+    return Fail("rank needs --profile or --input");
+  }
+
+  Output output;
+  profiles::Result<profiles::Ranking> ranking = profiles::Error{""};
+  if (!candidates_file.empty()) {
+    const auto format = profiles::FormatOfPath(candidates_file);
+    if (!format) return Fail("candidates come in .csv or .jsonl files: " + candidates_file);
+    const auto text = profiles::ReadWholeFile(candidates_file);
+    if (!text) return Fail(text.error());
+    const auto rows = profiles::ParseProfiles(*text, *format);
+    if (!rows) return Fail(rows.error());
+    const auto prepared = profiles::PrepareCandidates(*rows, computer);
+    for (const auto& error : prepared.errors) {
+      output.notes += "gunamela-cli: " + candidates_file + ":" + std::to_string(error.line) + ": " +
+                      error.message + "\n";
+    }
+    ranking = profiles::RankCandidates(*subject, prepared.candidates, options);
+  } else {
+    if (auto failure = need_library()) return *failure;
+    ranking = profiles::RankLibrary(*library, *subject, options);
+  }
+  if (!ranking) return Fail(ranking.error());
+  if (ranking->skipped_same_gender > 0) {
+    output.notes += "gunamela-cli: skipped " + std::to_string(ranking->skipped_same_gender) +
+                    " candidates of the same gender as " + subject->name + "\n";
+  }
+  auto points_of = [](const profiles::RankRow& row) {
+    std::vector<std::string> points;
+    for (const auto kind : matching::kAllKutas) points.emplace_back(row.PointsText(kind));
+    return points;
+  };
+  auto optional_bool = [](const std::optional<bool>& value) {
+    return value ? json(*value) : json(nullptr);
+  };
+  if (args.Flag("--json")) {
+    json rows = json::array();
+    for (const auto& row : ranking->rows) {
+      rows.push_back({{"name", row.name},
+                      {"total", row.total},
+                      {"points", points_of(row)},
+                      {"verdict", std::string(row.verdict)},
+                      {"manglik_compatible", optional_bool(row.manglik_compatible)},
+                      {"nadi_dosha", row.nadi_dosha},
+                      {"bhakoot_dosha", row.bhakoot_dosha},
+                      {"may_change", row.may_change}});
+    }
+    output.out = rows.dump(2) + "\n";
+  } else if (args.Flag("--csv")) {
+    std::vector<profiles::ProfileEntry> none;
+    std::string csv = "name,total";
+    for (const auto kind : matching::kAllKutas) csv += "," + std::string(matching::Name(kind));
+    csv += ",verdict,manglik_compatible,nadi_dosha,bhakoot_dosha,may_change\r\n";
+    auto quoted = [](const std::string& text) {
+      if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+      std::string q = "\"";
+      for (const char c : text) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+      return q + "\"";
+    };
+    auto flag = [](const std::optional<bool>& value) {
+      return value ? std::string(*value ? "true" : "false") : std::string();
+    };
+    for (const auto& row : ranking->rows) {
+      csv += quoted(row.name) + "," + pipeline::TotalTextOf(row.total);
+      for (const auto& p : points_of(row)) csv += "," + p;
+      csv += "," + std::string(row.verdict) + "," + flag(row.manglik_compatible) + "," +
+             flag(row.nadi_dosha) + "," + flag(row.bhakoot_dosha) + "," + flag(row.may_change) +
+             "\r\n";
+    }
+    output.out = csv;
+  } else {
+    std::ostringstream out;
+    out << std::left << std::setw(24) << "Name" << std::setw(7) << "Total" << std::setw(27)
+        << "Verdict"
+        << "Notes\n";
+    for (const auto& row : ranking->rows) {
+      std::string notes;
+      if (row.nadi_dosha) notes += "Nadi dosha; ";
+      if (row.bhakoot_dosha) notes += "Bhakoot dosha; ";
+      if (row.manglik_compatible && !*row.manglik_compatible) notes += "Manglik mismatch; ";
+      if (row.may_change) notes += "may change with the birth time; ";
+      if (!notes.empty()) notes.resize(notes.size() - 2);
+      out << std::setw(24) << row.name << std::setw(7) << pipeline::TotalTextOf(row.total)
+          << std::setw(27) << row.verdict << notes << "\n";
+    }
+    out << ranking->rows.size() << " of " << ranking->candidates << " candidates\n";
+    output.out = out.str();
+  }
+  return output;
+}
+
 using CommandFunction = Expected<Output> (*)(const Args&);
 
 struct Runner {
@@ -1021,10 +1374,10 @@ struct Runner {
   CommandFunction run;
 };
 
-constexpr std::array<Runner, 7> kRunners = {Runner{"chart", RunChart}, Runner{"match", RunMatch},
-                                            Runner{"open", RunOpen},   Runner{"report", RunReport},
-                                            Runner{"info", RunInfo},   Runner{"atlas", RunAtlas},
-                                            Runner{"demo", RunDemo}};
+constexpr std::array<Runner, 9> kRunners = {
+    Runner{"chart", RunChart},       Runner{"match", RunMatch}, Runner{"open", RunOpen},
+    Runner{"report", RunReport},     Runner{"info", RunInfo},   Runner{"atlas", RunAtlas},
+    Runner{"profiles", RunProfiles}, Runner{"rank", RunRank},   Runner{"demo", RunDemo}};
 
 // ---- The parser, from the option tables ----------------------------------------------
 

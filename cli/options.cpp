@@ -133,6 +133,56 @@ constexpr std::array kAtlasOptions = {
     OptionSpec{"--json", Flag, "Write JSON"},
 };
 
+constexpr std::array kProfilesOptions = {
+    OptionSpec{"action", Positional, "add, list, show, edit, remove, import or export",
+               "add|list|show|edit|remove|import|export", true},
+    OptionSpec{"target", Positional,
+               "The profile (its id or exact name) for show, edit and remove; the file for "
+               "import and export (.csv or .jsonl)"},
+    OptionSpec{"--library", Value, "The library file, in place of the user's own"},
+    OptionSpec{"--input", Value,
+               "A person file for add or edit: one person of a couple file plus \"gender\""},
+    OptionSpec{"--name", Value, "The person's name"},
+    OptionSpec{"--gender", Value, "boy or girl", "boy|girl"},
+    OptionSpec{"--date", Value, "Birth date, YYYY-MM-DD"},
+    OptionSpec{"--time", Value, "Clock time of birth, HH:MM[:SS]"},
+    OptionSpec{"--latitude", Value, "DD:MM followed by N or S"},
+    OptionSpec{"--longitude", Value, "DDD:MM followed by E or W"},
+    OptionSpec{"--zone", Value, "HH:MM, +HH:MM, -HH:MM or auto"},
+    OptionSpec{"--dst", Flag, "Daylight saving was in force"},
+    OptionSpec{"--city", Value, "The birth place's city"},
+    OptionSpec{"--state", Value, "The birth place's state"},
+    OptionSpec{"--country", Value, "The birth place's country"},
+    OptionSpec{"--place", Value, "Birth place from the atlas, \"City, State, Country\""},
+    OptionSpec{"--resolve", Value, "earlier or later: the reading of a skipped or repeated time",
+               "earlier|later"},
+    OptionSpec{"--notes", Value, "Free notes kept with the profile"},
+    OptionSpec{"--search", Value, "With list: only names holding this text"},
+    OptionSpec{"--json", Flag, "Write JSON"},
+};
+
+constexpr std::array kRankOptions = {
+    OptionSpec{"--profile",
+               Value,
+               "The person to match: a profile's id or exact name",
+               {},
+               false,
+               {},
+               "--input"},
+    OptionSpec{"--input", Value, "The person to match, from a person file"},
+    OptionSpec{"--candidates", Value,
+               "Match against the persons of this CSV or JSON Lines file, not the library"},
+    OptionSpec{"--library", Value, "The library file, in place of the user's own"},
+    OptionSpec{"--min", Value, "Only totals of at least this many points"},
+    OptionSpec{"--no-nadi-dosha", Flag, "Leave out couples whose stars share a nadi"},
+    OptionSpec{"--manglik-compatible", Flag, "Only couples both Manglik or neither"},
+    OptionSpec{"--stable", Flag,
+               "Leave out couples whose total may change if a birth time is off by 15 minutes"},
+    OptionSpec{"--top", Value, "Only the best N"},
+    OptionSpec{"--json", Flag, "Write JSON"},
+    OptionSpec{"--csv", Flag, "Write CSV"},
+};
+
 constexpr std::array kDemoOptions = {
     OptionSpec{"--json", Flag, "Write JSON"},
 };
@@ -186,6 +236,24 @@ constexpr std::array kCommands = {
                 "Lists the cities of the offline atlas whose name has a word starting with the "
                 "query, largest first, with coordinates and time zone.",
                 "gunamela-cli atlas Springfield --json"},
+    CommandSpec{"profiles", "Keep a library of birth profiles", kProfilesOptions,
+                "Keeps birth profiles in a library file (SQLite, by default "
+                "~/.local/share/gunamela/profiles.sqlite): add one from the options or a person "
+                "file, list them (--search), show, edit (only the options given change) or "
+                "remove one by its id or exact name, import a CSV or JSON Lines file (each bad "
+                "row is reported with its line, the rest are imported together) and export "
+                "them. Each profile keeps its Moon sign, star, pada and degree, its Lagna and "
+                "Manglik verdict, computed when it is saved.",
+                "gunamela-cli profiles import family.csv"},
+    CommandSpec{"rank", "Rank every candidate of the other gender against one person", kRankOptions,
+                "Scores one person, a profile or a person file, against every profile of the "
+                "other gender in the library (or every person of a candidates file; persons of "
+                "the same gender are skipped and counted), from the stored Moons, and lists "
+                "them best first: the total, the eight kuta points, the verdict, Manglik "
+                "compatibility, the Nadi and Bhakoot doshas and whether the total may change "
+                "if a birth time is off by 15 minutes. The total of each row is what match "
+                "gives for that couple.",
+                "gunamela-cli rank --profile Meera --min 18 --no-nadi-dosha --top 10"},
     CommandSpec{"demo", "Match a sample couple", kDemoOptions,
                 "Matches the program's sample couple, as a first look at the output.",
                 "gunamela-cli demo"},
