@@ -1,13 +1,17 @@
-// Gunamela: Vedic horoscope matching by the Ashta-Kuta guna milan.
+// Gunamela: Vedic horoscope matching by the Ashta-Kuta guna milan. The
+// composition root: the Qt platform, the session with the lunar models the
+// program offers, the navigator that makes the windows, and the start.
 #include <QApplication>
+#include <QTimer>
 
 #include "app/program.h"
 #include "app/qt_platform.h"
-#include "app/screenshot_tour.h"
-#include "session/session.h"
 #include "app/single_instance.h"
 #include "app/start_up.h"
+#include "astro/precise_moon.h"
 #include "session/commands.h"
+#include "session/session.h"
+#include "ui/navigation.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -16,24 +20,24 @@ int main(int argc, char** argv) {
   // Lets the desktop match the windows with the installed launcher and icon.
   QApplication::setDesktopFileName(QStringLiteral("gunamela"));
   // The input and the result window take turns; the program ends when the
-  // person closes one of them, not when the other one closes for the switch.
+  // person closes one of them, not when the other one goes for the switch.
   QApplication::setQuitOnLastWindowClosed(false);
 
   gunamela::app::QtPlatform platform;
   gunamela::session::Session session;
   session.EndProgram = &gunamela::app::EndProgram;
+  // The program offers the precise Moon beside its own series.
+  session.Models.precise = gunamela::astro::PreciseMoon();
+  gunamela::ui::WindowNavigator navigator(session, platform);
 
   // Held until the program ends.
   const gunamela::app::SingleInstance instance(gunamela::app::ExecutableName());
-  auto* input = gunamela::app::StartUp(instance.IsFirst(), session, platform);
-  if (input == nullptr) return 0;
+  if (gunamela::app::StartUp(instance.IsFirst(), platform, navigator) == nullptr) return 0;
   // The lunar model chosen in an earlier run; the Settings menu shows it
   // whenever it opens.
-  session.Ephemeris = gunamela::ui::StoredEphemeris(platform);
-
-  const QString tour_folder = qEnvironmentVariable(gunamela::app::kScreenshotDirVariable);
-  if (!tour_folder.isEmpty()) {
-    gunamela::app::StartScreenshotTour(session, platform, input, tour_folder);
-  }
+  session.Ephemeris = gunamela::session::StoredEphemeris(platform);
+  // The result window is built while the person types, so that the first
+  // match shows as quickly as the next ones.
+  QTimer::singleShot(0, &application, [&navigator] { navigator.PrepareResultWindow(); });
   return QApplication::exec();
 }

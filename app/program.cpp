@@ -4,16 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "session/session.h"
-#include "ui/frm_main.h"
-
 namespace gunamela::app {
-
-ui::frmMain* ShowInputWindow(session::Session& session, session::Platform& platform) {
-  auto* input = new ui::frmMain(session, platform);
-  input->show();
-  return input;
-}
 
 void EndProgram() {
   static bool ending = false;

@@ -14,6 +14,8 @@
 #include <QUrl>
 
 #include "app/windows_1252.h"
+#include "ui/look.h"
+#include "ui/qt_rich_text_sink.h"
 
 namespace gunamela::app {
 
@@ -47,14 +49,14 @@ std::unique_ptr<QMessageBox> NewMessageBox(std::string_view text, MessageIcon ic
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return std::make_unique<QMessageBox>(
-      IconOf(icon), Utf8(kMessageTitle), shown,
+      IconOf(icon), Utf8(session::kMessageTitle), shown,
       yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
 }
 
 std::unique_ptr<QMessageBox> NewChoiceBox(std::string_view text, std::string_view first,
                                           std::string_view second, QWidget* parent) {
-  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, Utf8(kMessageTitle), Utf8(text),
-                                           QMessageBox::NoButton, parent);
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, Utf8(session::kMessageTitle),
+                                           Utf8(text), QMessageBox::NoButton, parent);
   QPushButton* first_button = box->addButton(Utf8(first), QMessageBox::AcceptRole);
   box->addButton(Utf8(second), QMessageBox::RejectRole);
   box->setDefaultButton(first_button);
@@ -81,10 +83,10 @@ std::optional<std::string> QtPlatform::ChooseFile(const FileDialogRequest& reque
   QFileDialog dialog(QApplication::activeWindow(), Utf8(request.Title), Utf8(request.InitialName),
                      Utf8(request.Filter));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode((request.Flags & kFileMustExist) != 0 ? QFileDialog::ExistingFile
-                                                           : QFileDialog::AnyFile);
+  dialog.setFileMode((request.Flags & session::kFileMustExist) != 0 ? QFileDialog::ExistingFile
+                                                                    : QFileDialog::AnyFile);
   if (!request.DefaultExtension.empty()) dialog.setDefaultSuffix(Utf8(request.DefaultExtension));
-  if (save && (request.Flags & kOverwritePrompt) == 0) {
+  if (save && (request.Flags & session::kOverwritePrompt) == 0) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
   }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -106,9 +108,14 @@ void QtPlatform::OpenWebAddress(std::string_view address) {
       QUrl::fromEncoded(QByteArray(address.data(), static_cast<qsizetype>(address.size()))));
 }
 
-bool QtPlatform::PrintDocument(const QTextDocument& document) {
+bool QtPlatform::PrintReport(const report::RecordedReport& report) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return false;
+  // The report goes onto the page as the viewer shows it.
+  QTextDocument document;
+  document.setDefaultFont(ui::WindowFont());
+  ui::QtRichTextSink sink(&document);
+  report.ReplayInto(sink);
   QPrinter printer(info, QPrinter::HighResolution);
   document.print(&printer);
   return printer.printerState() != QPrinter::Error;

@@ -12,6 +12,9 @@ class QWidget;
 
 namespace gunamela::app {
 
+using session::FileDialogRequest;
+using session::MessageIcon;
+
 // The box ShowMessage (or, with `yes_no`, AskYesNo) shows, not yet shown.
 std::unique_ptr<QMessageBox> NewMessageBox(std::string_view text, MessageIcon icon, bool yes_no,
                                            QWidget* parent);
@@ -21,7 +24,7 @@ std::unique_ptr<QMessageBox> NewMessageBox(std::string_view text, MessageIcon ic
 std::unique_ptr<QMessageBox> NewChoiceBox(std::string_view text, std::string_view first,
                                           std::string_view second, QWidget* parent);
 
-class QtPlatform : public Platform {
+class QtPlatform : public session::Platform {
  public:
   // Settings are kept per user under `application_name`; by default the
   // name of the program's executable file.
@@ -34,7 +37,7 @@ class QtPlatform : public Platform {
   std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
   std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
   void OpenWebAddress(std::string_view address) override;
-  bool PrintDocument(const QTextDocument& document) override;
+  bool PrintReport(const report::RecordedReport& report) override;
   std::chrono::year_month_day Today() override;
   std::string ReadSetting(std::string_view section, std::string_view key) override;
   void WriteSetting(std::string_view section, std::string_view key,

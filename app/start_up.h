@@ -6,21 +6,21 @@
 
 namespace gunamela::ui {
 class frmMain;
-}
+class WindowNavigator;
+}  // namespace gunamela::ui
 
 namespace gunamela::session {
 class Platform;
-struct Session;
 }  // namespace gunamela::session
 
 namespace gunamela::app {
-
 
 inline constexpr std::string_view kAlreadyRunning = "Application is already running";
 
 // A second copy only says so and gets no window (and the settings are left
 // alone): the result is then null and the program ends. Otherwise the
-// reminder runs and the input window is shown.
-ui::frmMain* StartUp(bool first_instance, session::Session& session, session::Platform& platform);
+// reminder runs and the navigator shows the input window.
+ui::frmMain* StartUp(bool first_instance, session::Platform& platform,
+                     ui::WindowNavigator& navigator);
 
 }  // namespace gunamela::app

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "report/shift_text.h"
 #include "session/platform.h"
 #include "session/web_pages.h"
-#include "report/shift_text.h"
 
 namespace gunamela::app {
 
@@ -58,11 +58,12 @@ void UpdateReminder(session::Platform& platform) {
   const std::string stored = report::UnshiftText(platform.ReadSetting(kSettingsSection, key));
   const std::chrono::year_month_day today = platform.Today();
   const ReminderDecision decision = DecideReminder(stored, today);
-  const bool yes = decision.Ask && platform.AskYesNo(kUpdateQuestion, MessageIcon::Information);
+  const bool yes =
+      decision.Ask && platform.AskYesNo(kUpdateQuestion, session::MessageIcon::Information);
   if (decision.StoreToday) {
     platform.WriteSetting(kSettingsSection, key, report::ShiftText(DateText(today)));
   }
-  if (yes) OpenWebPage(platform, pages::kDownload);
+  if (yes) session::OpenWebPage(platform, session::pages::kDownload);
 }
 
 }  // namespace gunamela::app

@@ -14,7 +14,6 @@ struct Session;
 
 namespace gunamela::app {
 
-
 // Where the date of the last reminder is kept: the key and the value pass
 // through ShiftText on their way into the store.
 inline constexpr std::string_view kSettingsSection = "Settings";

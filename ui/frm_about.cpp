@@ -5,8 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "session/web_pages.h"
 #include "report/report.h"
+#include "session/web_pages.h"
+#include "ui/enter_presses.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
 #include "ui/picture_box.h"
@@ -80,6 +81,7 @@ frmAbout::frmAbout(session::Platform& platform, QWidget* parent)
           [this] { session::OpenWebPage(platform_, session::pages::kFullyBranded); });
   connect(lblHomePage, &LinkLabel::clicked, this,
           [this] { session::OpenWebPage(platform_, session::pages::kHome); });
+  EnterPressesFocusedButtons(*this);
 }
 
 }  // namespace gunamela::ui

@@ -10,9 +10,12 @@
 
 #include "pipeline/birth_details.h"
 #include "session/atlas_fill.h"
+#include "ui/enter_presses.h"
 #include "ui/look.h"
 
 namespace gunamela::ui {
+
+using session::kAtlasWindowPlaces;
 
 namespace {
 
@@ -105,10 +108,11 @@ frmAtlas::frmAtlas(const QString& query, const std::string& state, const std::st
   connect(lstPlaces, &QTableWidget::cellDoubleClicked, this, &frmAtlas::lstPlaces_DblClick);
   connect(cmdOK, &QPushButton::clicked, this, &frmAtlas::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &frmAtlas::cmdCancel_Click);
+  EnterPressesFocusedButtons(*this);
 
   resize(780, 480);
   txtSearch_Change();
-  SelectRow(PreferredRow(places_, state_, country_));
+  SelectRow(session::PreferredRow(places_, state_, country_));
   txtSearch->setFocus(Qt::OtherFocusReason);
 }
 
@@ -124,7 +128,7 @@ void frmAtlas::txtSearch_Change() {
     lstPlaces->setItem(row, 0, Cell(place.name));
     lstPlaces->setItem(row, 1, Cell(place.state));
     lstPlaces->setItem(row, 2, Cell(place.country));
-    lstPlaces->setItem(row, 3, Cell(PopulationText(place.population), Qt::AlignRight));
+    lstPlaces->setItem(row, 3, Cell(session::PopulationText(place.population), Qt::AlignRight));
   }
   if (!places_.empty()) SelectRow(0);
   lstPlaces_SelectionChange();
@@ -148,13 +152,13 @@ void frmAtlas::lstPlaces_SelectionChange() {
   const std::string query(pipeline::TrimSpaces(ToStd(txtSearch->text())));
   if (row >= 0) {
     lblStatus->setStyleSheet(QStringLiteral("color: #2b2118;"));
-    lblStatus->setText(ToQt(PlaceSummary(places_[static_cast<std::size_t>(row)])));
+    lblStatus->setText(ToQt(session::PlaceSummary(places_[static_cast<std::size_t>(row)])));
   } else if (query.empty()) {
     lblStatus->setStyleSheet(QStringLiteral("color: #5a4a3a;"));
     lblStatus->setText(QStringLiteral("Type the first letters of a city."));
   } else if (places_.empty()) {
     lblStatus->setStyleSheet(QStringLiteral("color: #9A4A00; font-weight: bold;"));
-    lblStatus->setText(ToQt(NotFoundText(query)));
+    lblStatus->setText(ToQt(session::NotFoundText(query)));
   } else {
     lblStatus->clear();
   }

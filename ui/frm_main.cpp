@@ -1,5 +1,4 @@
 #include "ui/frm_main.h"
-#include "ui/help_menu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,21 +17,22 @@
 #include <algorithm>
 #include <variant>
 
+#include "report/reading_file.h"
+#include "session/commands.h"
 #include "session/platform.h"
 #include "session/session.h"
 #include "session/web_pages.h"
-#include "report/reading_file.h"
-#include "session/commands.h"
-#include "ui/frm_about.h"
-#include "ui/frm_time_zone.h"
-#include "ui/frm_vedic_result.h"
+#include "ui/enter_presses.h"
+#include "ui/help_menu.h"
 #include "ui/keystroke_filter.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
+#include "ui/navigator.h"
 #include "ui/panel_atlas.h"
 #include "ui/picture_box.h"
 #include "ui/rules.h"
 #include "ui/settings_menu.h"
+#include "ui/time_zones.h"
 
 namespace gunamela::ui {
 
@@ -88,10 +88,35 @@ void SetOption(QRadioButton* option, bool chosen) {
   option->setAutoExclusive(exclusive);
 }
 
+// Shows one side of a pair, or none.
+template <typename Side>
+void SetSides(QRadioButton* first, QRadioButton* second, const std::optional<Side>& side,
+              Side first_side) {
+  SetOption(first, side && *side == first_side);
+  SetOption(second, side && *side != first_side);
+}
+
+// The side a pair shows; none when neither option is chosen.
+template <typename Side>
+std::optional<Side> SideOf(const QRadioButton* first, const QRadioButton* second, Side first_side,
+                           Side second_side) {
+  if (first->isChecked()) return first_side;
+  if (second->isChecked()) return second_side;
+  return std::nullopt;
+}
+
 }  // namespace
 
-frmMain::frmMain(session::Session& session, session::Platform& platform, QWidget* parent)
-    : QMainWindow(parent), session_(session), platform_(platform) {
+int ZoneDirectionIndex(astro::ZoneDirection direction) {
+  for (std::size_t i = 0; i < kZoneDirections.size(); ++i) {
+    if (kZoneDirections[i].direction == direction) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+frmMain::frmMain(session::Session& session, session::Platform& platform, Navigator& navigator,
+                 QWidget* parent)
+    : QMainWindow(parent), session_(session), platform_(platform), navigator_(navigator) {
   setObjectName(QStringLiteral("frmMain"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(ToQt(kWindowCaption));
@@ -105,8 +130,9 @@ frmMain::frmMain(session::Session& session, session::Platform& platform, QWidget
   mnuPreciseMoon = settings.precise_moon;
   setCentralWidget(CreateContent());
   SetTabOrder();
-  boy_atlas_ = new PanelAtlas(*this, Person::Boy, platform_);
-  girl_atlas_ = new PanelAtlas(*this, Person::Girl, platform_);
+  boy_atlas_ = new PanelAtlas(*this, Person::Boy, platform_, navigator_);
+  girl_atlas_ = new PanelAtlas(*this, Person::Girl, platform_, navigator_);
+  EnterPressesFocusedButtons(*this);
   boy_.txtName->setFocus();
 }
 
@@ -238,7 +264,8 @@ QWidget* frmMain::CreateContent() {
   connect(boy_.lblTZHelp, &LinkLabel::clicked, this, &frmMain::lblMTZHelp_Click);
   connect(girl_.lblTZHelp, &LinkLabel::clicked, this, &frmMain::lblFTZHelp_Click);
   connect(Label61, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kHome); });
-  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kFullyBranded); });
+  connect(lblFullBrand, &LinkLabel::clicked, this,
+          [this] { OpenPage(session::pages::kFullyBranded); });
   connect(lblCobrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kCoBrand); });
   return content;
 }
@@ -270,6 +297,20 @@ frmMain::PanelControls frmMain::CreatePanel(Person who) {
   c.txtCity = NewBox(name("txt", "City"), f);
   c.txtState = NewBox(name("txt", "State"), f);
   c.txtCountry = NewBox(name("txt", "Country"), f);
+  c.txtZoneMinute->setMaxLength(2);
+  c.cboZoneDirection = NewList(name("cbo", "ZoneDirection"), f);
+  for (const ZoneDirectionEntry& entry : kZoneDirections) {
+    c.cboZoneDirection->addItem(ToQt(entry.text));
+  }
+  c.cboZoneDirection->setToolTip(
+      QStringLiteral("Which way the zone's clocks differ from Greenwich. \"By longitude\" "
+                     "takes the side of the longitude: east of Greenwich ahead, west behind."));
+  c.lblZoneAbbreviation = NewLabel(QString(), f);
+  c.lblZoneAbbreviation->setObjectName(name("lbl", "ZoneAbbreviation"));
+  c.lblZoneAbbreviation->setToolTip(
+      QStringLiteral("The zone's abbreviation, from the atlas; the result and the report name "
+                     "the zone by it"));
+  c.lblZoneAbbreviation->setStyleSheet(QStringLiteral("color: #2f6a3a; font-weight: bold;"));
   c.chkDST = new QCheckBox(QStringLiteral("DST"), f);
   c.chkDST->setObjectName(name("chk", "DST"));
   c.lblTZHelp = new LinkLabel(name("lbl", "TZHelp"), QStringLiteral("TZ Help"), f);
@@ -289,6 +330,19 @@ frmMain::PanelControls frmMain::CreatePanel(Person who) {
   c.lblZoneNote->setStyleSheet(QStringLiteral("color: #2f6a3a;"));
   // Room for the note from the start, so that the panel does not move.
   c.lblZoneNote->setMinimumHeight(c.lblZoneNote->fontMetrics().height());
+  c.lblZoneWarning = NewLabel(QString(), f);
+  c.lblZoneWarning->setObjectName(name("lbl", "ZoneWarning"));
+  c.lblZoneWarning->setWordWrap(true);
+  c.lblZoneWarning->setStyleSheet(
+      QStringLiteral("QLabel { color: #8a4b00; background: #FFF3DC; border: 1px solid #E8B872;"
+                     " border-radius: 4px; padding: 3px 6px; }"));
+  // Room for three lines from the start, so that the panel does not move
+  // when the warning comes and goes.
+  QSizePolicy keep_room = c.lblZoneWarning->sizePolicy();
+  keep_room.setRetainSizeWhenHidden(true);
+  c.lblZoneWarning->setSizePolicy(keep_room);
+  c.lblZoneWarning->setMinimumHeight(c.lblZoneWarning->fontMetrics().lineSpacing() * 3 + 10);
+  c.lblZoneWarning->hide();
 
   // The lists are filled kind by kind, then all set on their first entry.
   for (int i = 0; i < pipeline::kDayListSize; ++i) {
@@ -311,11 +365,9 @@ frmMain::PanelControls frmMain::CreatePanel(Person who) {
   }
 
   filter_->Watch(c.txtName, FieldKind::Name);
-  for (QLineEdit* box : {c.txtLD, c.txtLM, c.txtLoD, c.txtLoM, c.txtZoneHour}) {
+  for (QLineEdit* box : {c.txtLD, c.txtLM, c.txtLoD, c.txtLoM, c.txtZoneHour, c.txtZoneMinute}) {
     filter_->Watch(box, FieldKind::Number);
   }
-  // Two typed digits; the picker may write three characters ("-30").
-  filter_->Watch(c.txtZoneMinute, FieldKind::Number, 2);
 
   // Each direction pair in a frame of its own, with no option chosen.
   auto pair = [&](QRadioButton*& first, const QString& first_name, const QString& first_text,
@@ -370,8 +422,11 @@ frmMain::PanelControls frmMain::CreatePanel(Person who) {
   line(QStringLiteral("State:"), {c.txtState}, true);
   line(QStringLiteral("Country:"), {c.txtCountry}, true);
   line(QString(), {c.cmdBrowse, c.cmdAtlas});
-  line(QStringLiteral("Time Zone"), {c.txtZoneHour, c.txtZoneMinute, c.chkDST, c.lblTZHelp});
+  line(QStringLiteral("Time Zone"), {c.txtZoneHour, c.txtZoneMinute, hint(QStringLiteral("HH/MM")),
+                                     c.cboZoneDirection, c.lblZoneAbbreviation});
+  line(QString(), {c.chkDST, c.lblTZHelp});
   line(QString(), {c.lblZoneNote}, true);
+  line(QString(), {c.lblZoneWarning}, true);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(row, 1);
 
@@ -389,7 +444,7 @@ void frmMain::SetTabOrder() {
           << c->txtCountry;
   }
   for (const PanelControls* c : {&boy_, &girl_}) {
-    order << c->txtZoneHour << c->txtZoneMinute << c->chkDST;
+    order << c->txtZoneHour << c->txtZoneMinute << c->cboZoneDirection << c->chkDST << c->lblTZHelp;
   }
   for (const PanelControls* c : {&boy_, &girl_}) {
     order << c->optNorth << c->optSouth << c->optEast << c->optWest;
@@ -411,19 +466,22 @@ pipeline::PanelTexts frmMain::ReadPanel(Person who) const {
   p.SecondIndex = c.cboSS->currentIndex();
   p.LatitudeDegrees = ToStd(c.txtLD->text());
   p.LatitudeMinutes = ToStd(c.txtLM->text());
-  p.North = c.optNorth->isChecked();
-  p.South = c.optSouth->isChecked();
+  p.LatitudeSide =
+      SideOf(c.optNorth, c.optSouth, astro::NorthSouth::North, astro::NorthSouth::South);
   p.LongitudeDegrees = ToStd(c.txtLoD->text());
   p.LongitudeMinutes = ToStd(c.txtLoM->text());
-  p.East = c.optEast->isChecked();
-  p.West = c.optWest->isChecked();
+  p.LongitudeSide = SideOf(c.optEast, c.optWest, astro::EastWest::East, astro::EastWest::West);
   p.ZoneHour = ToStd(c.txtZoneHour->text());
   p.ZoneMinute = ToStd(c.txtZoneMinute->text());
+  const int direction = c.cboZoneDirection->currentIndex();
+  if (direction >= 0 && direction < static_cast<int>(kZoneDirections.size())) {
+    p.ZoneSide = kZoneDirections[static_cast<std::size_t>(direction)].direction;
+  }
+  p.ZoneAbbreviation = ToStd(c.lblZoneAbbreviation->text());
   p.DaylightSaving = c.chkDST->isChecked();
   p.City = ToStd(c.txtCity->text());
   p.State = ToStd(c.txtState->text());
   p.Country = ToStd(c.txtCountry->text());
-  if (const PanelAtlas* atlas = who == Person::Boy ? boy_atlas_ : girl_atlas_) atlas->AddZoneTo(p);
   return p;
 }
 
@@ -440,48 +498,54 @@ void frmMain::FillPanel(Person who, const pipeline::PanelTexts& p) {
   c.cboSS->setCurrentIndex(p.SecondIndex);
   c.txtLD->setText(ToQt(p.LatitudeDegrees));
   c.txtLM->setText(ToQt(p.LatitudeMinutes));
-  SetOption(c.optNorth, p.North);
-  SetOption(c.optSouth, p.South && !p.North);
+  SetSides(c.optNorth, c.optSouth, p.LatitudeSide, astro::NorthSouth::North);
   c.txtLoD->setText(ToQt(p.LongitudeDegrees));
   c.txtLoM->setText(ToQt(p.LongitudeMinutes));
-  SetOption(c.optEast, p.East);
-  SetOption(c.optWest, p.West && !p.East);
+  SetSides(c.optEast, c.optWest, p.LongitudeSide, astro::EastWest::East);
   c.txtZoneHour->setText(ToQt(p.ZoneHour));
   c.txtZoneMinute->setText(ToQt(p.ZoneMinute));
+  c.cboZoneDirection->setCurrentIndex(ZoneDirectionIndex(p.ZoneSide));
+  c.lblZoneAbbreviation->setText(ToQt(p.ZoneAbbreviation));
   c.chkDST->setChecked(p.DaylightSaving);
   c.txtCity->setText(ToQt(p.City));
   c.txtState->setText(ToQt(p.State));
   c.txtCountry->setText(ToQt(p.Country));
 }
 
-void frmMain::WriteZoneTexts(Person who, const QString& hours, const QString& minutes) {
+void frmMain::WritePickedZone(Person who, const ZonePick& pick) {
   const PanelControls& c = Panel(who);
-  c.txtZoneHour->setText(hours);
-  c.txtZoneMinute->setText(minutes);
+  c.txtZoneHour->setText(ToQt(pick.Hours));
+  c.txtZoneMinute->setText(ToQt(pick.Minutes));
+  c.cboZoneDirection->setCurrentIndex(ZoneDirectionIndex(pick.Direction));
   if (PanelAtlas* atlas = who == Person::Boy ? boy_atlas_ : girl_atlas_) atlas->ZonePicked();
 }
 
 void frmMain::cmdCalculate_Click() {
-  const bool precise_asked =
-      session_.Ephemeris == astro::Ephemeris::Precise && !session_.ReadingOpened;
-  CalculationOutcome outcome = Calculate(session_, ReadPanel(Person::Boy), ReadPanel(Person::Girl));
+  if (!session_.ReadingOpened) {
+    // A fault in the panels is told before any question is asked about
+    // their birth times.
+    if (auto fault = pipeline::ValidateInputs(ReadPanel(Person::Boy), ReadPanel(Person::Girl))) {
+      ShowFault(*fault);
+      return;
+    }
+    for (const Person who : {Person::Boy, Person::Girl}) Atlas(who).AskAboutTheBirthTime();
+  }
+  ShowOutcome(session::Calculate(session_, ReadPanel(Person::Boy), ReadPanel(Person::Girl)));
+}
+
+void frmMain::ShowOutcome(const session::CalculationOutcome& outcome) {
   if (const auto* fault = std::get_if<pipeline::ValidationFault>(&outcome)) {
     ShowFault(*fault);
     return;
   }
-  if (std::holds_alternative<IncompleteMatch>(outcome)) {
+  if (std::holds_alternative<session::IncompleteMatch>(outcome)) {
     platform_.ShowMessage(report::kCheckTheFile, session::MessageIcon::Error);
     return;
   }
-  session_.LatestResult = std::get<pipeline::MatchResult>(std::move(outcome));
-  if (precise_asked && session_.LatestEphemeris != astro::Ephemeris::Precise) {
-    platform_.ShowMessage(kPreciseMoonUnavailable, session::MessageIcon::Information);
+  if (std::get<session::Calculated>(outcome).precise_unavailable) {
+    platform_.ShowMessage(session::kPreciseMoonUnavailable, session::MessageIcon::Information);
   }
-
-  auto* result = new frmVedicResult(session_, platform_, *session_.LatestResult);
-  result->show();
-  switching_ = true;
-  close();
+  navigator_.ShowResult(*this);
 }
 
 void frmMain::ShowFault(const pipeline::ValidationFault& fault) {
@@ -507,17 +571,12 @@ void frmMain::cmdOpen_Click() {
   request.Flags = session::kFileMustExist | session::kHideReadOnly | session::kNoReadOnlyReturn;
   const auto path = platform_.ChooseFileToOpen(request);
   if (!path) return;
-  if (!report::HasReadingFileName(*path)) {
+  // A name not ending in "kun", a file that is not a regular one (a fifo
+  // would never end) or one that is no reading: nothing is read or changed.
+  if (!session::OpenReadingInto(session_, *path).names) {
     platform_.ShowMessage(report::kCheckTheFile, session::MessageIcon::Error);
     return;
   }
-  auto names = report::ReadReadingFile(*path);
-  if (!names) {
-    platform_.ShowMessage(report::kCheckTheFile, session::MessageIcon::Error);
-    return;
-  }
-  session_.StoredNames = *std::move(names);
-  session_.ReadingOpened = true;
   cmdCalculate_Click();
 }
 
@@ -550,20 +609,20 @@ void frmMain::lblFTZHelp_Click() { ShowTimeZonePicker(Person::Girl); }
 
 void frmMain::ShowTimeZonePicker(Person who) {
   session_.TimeZoneTarget = who;
-  frmTimeZone picker(session_, *this);
-  picker.exec();
+  if (const auto pick = navigator_.PickTimeZone(*this)) {
+    WritePickedZone(session_.TimeZoneTarget, *pick);
+  }
 }
 
-void frmMain::mnuAbout_Click() {
-  frmAbout about(platform_, this);
-  about.exec();
-}
+void frmMain::mnuAbout_Click() { navigator_.ShowAbout(*this); }
 
 void frmMain::OpenPage(std::string_view page_key) { session::OpenWebPage(platform_, page_key); }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  // The navigator takes this window away without closing it when the
+  // result window takes its place; a close is the person's.
   event->accept();
-  if (ClosingEndsProgram(switching_) && session_.EndProgram) session_.EndProgram();
+  if (session_.EndProgram) session_.EndProgram();
 }
 
 }  // namespace gunamela::ui

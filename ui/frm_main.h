@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <string_view>
 
 #include "pipeline/birth_details.h"
 #include "pipeline/validation.h"
+#include "session/commands.h"
 
 class QAction;
 class QCheckBox;
@@ -21,19 +24,35 @@ class QRadioButton;
 namespace gunamela::session {
 class Platform;
 struct Session;
-}  // namespace gunamela::app
+}  // namespace gunamela::session
 
 namespace gunamela::ui {
 
 class KeystrokeFilter;
 class LinkLabel;
+class Navigator;
 class PanelAtlas;
+struct ZonePick;
+
+// The entries of a panel's zone direction list, in list order.
+struct ZoneDirectionEntry {
+  std::string_view text;
+  astro::ZoneDirection direction;
+};
+inline constexpr std::array<ZoneDirectionEntry, 3> kZoneDirections = {{
+    {"By longitude", astro::ZoneDirection::FollowLongitude},
+    {"Ahead of GMT (+)", astro::ZoneDirection::East},
+    {"Behind GMT (\u2212)", astro::ZoneDirection::West},
+}};
+// The list position of a direction.
+int ZoneDirectionIndex(astro::ZoneDirection direction);
 
 class frmMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  frmMain(session::Session& session, session::Platform& platform, QWidget* parent = nullptr);
+  frmMain(session::Session& session, session::Platform& platform, Navigator& navigator,
+          QWidget* parent = nullptr);
 
   // One panel's controls; object names carry M (boy) or F (girl) after the
   // type prefix: txtMName, cboFYear, optMNorth, ...
@@ -56,26 +75,34 @@ class frmMain : public QMainWindow {
     QRadioButton* optWest = nullptr;
     QLineEdit* txtZoneHour = nullptr;
     QLineEdit* txtZoneMinute = nullptr;
+    // Which way the zone's clocks differ from Greenwich: "By longitude",
+    // "Ahead of GMT (+)" or "Behind GMT (−)".
+    QComboBox* cboZoneDirection = nullptr;
+    // The zone's abbreviation ("IST") when the atlas filled the zone; it
+    // names the zone in the result window and the report.
+    QLabel* lblZoneAbbreviation = nullptr;
     QCheckBox* chkDST = nullptr;
     QLineEdit* txtCity = nullptr;
     QLineEdit* txtState = nullptr;
     QLineEdit* txtCountry = nullptr;
     LinkLabel* lblTZHelp = nullptr;
     QPushButton* cmdBrowse = nullptr;
-    // The offline atlas: "Find in Atlas" (cmdMaleAtlas, cmdFemaleAtlas) and
-    // the note beside the zone fields when the atlas filled them.
+    // The offline atlas: "Find in Atlas" (cmdMaleAtlas, cmdFemaleAtlas), the
+    // note beside the zone fields when the atlas filled them, and the
+    // warning for a birth time that the clocks skipped or repeated.
     QPushButton* cmdAtlas = nullptr;
     QLabel* lblZoneNote = nullptr;
+    QLabel* lblZoneWarning = nullptr;
   };
   const PanelControls& Panel(pipeline::Person who) const;
 
-  // The panel as it stands.
+  // The panel exactly as its controls show it.
   pipeline::PanelTexts ReadPanel(pipeline::Person who) const;
   // Puts texts, list positions and options into a panel as the program
   // writes them (no keystroke filter).
   void FillPanel(pipeline::Person who, const pipeline::PanelTexts& texts);
-  // What the time-zone picker writes.
-  void WriteZoneTexts(pipeline::Person who, const QString& hours, const QString& minutes);
+  // Writes what the time-zone picker chose into a panel's zone fields.
+  void WritePickedZone(pipeline::Person who, const ZonePick& pick);
   // The panel's atlas: its "Find in Atlas", type-ahead and zone that follows
   // the birth date.
   PanelAtlas& Atlas(pipeline::Person who) const;
@@ -128,14 +155,15 @@ class frmMain : public QMainWindow {
   PanelControls CreatePanel(pipeline::Person who);
   void SetTabOrder();
   void ShowFault(const pipeline::ValidationFault& fault);
+  void ShowOutcome(const session::CalculationOutcome& outcome);
   void PlaceLookup(pipeline::Person who);
   void ShowTimeZonePicker(pipeline::Person who);
   void OpenPage(std::string_view page_key);
 
   session::Session& session_;
   session::Platform& platform_;
+  Navigator& navigator_;
   KeystrokeFilter* filter_ = nullptr;
-  bool switching_ = false;  // the result window is taking this one's place
 
   PanelControls boy_;
   PanelControls girl_;

@@ -16,10 +16,13 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "report/reading_file.h"
+#include "report/recorded_report.h"
+#include "report/sinks.h"
+#include "session/commands.h"
 #include "session/platform.h"
 #include "session/web_pages.h"
-#include "report/reading_file.h"
-#include "report/sinks.h"
+#include "ui/enter_presses.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
 #include "ui/qt_rich_text_sink.h"
@@ -169,7 +172,9 @@ frmSave::frmSave(session::Platform& platform, pipeline::MatchResult result, QWid
   connect(Label1, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kHome); });
   connect(Label14, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kHome); });
   connect(lblCobrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kCoBrand); });
-  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kFullyBranded); });
+  connect(lblFullBrand, &LinkLabel::clicked, this,
+          [this] { OpenPage(session::pages::kFullyBranded); });
+  EnterPressesFocusedButtons(*this);
 }
 
 void frmSave::WriteReport(report::ReportKind kind) {
@@ -186,7 +191,7 @@ void frmSave::WriteReport(report::ReportKind kind) {
 void frmSave::cmdSave_Click() {
   const auto path = ChooseTarget(kReadingFilter, "kun");
   if (!path) return;
-  const report::WriteResult written = report::WriteReadingFile(*path, result_);
+  const report::WriteResult written = session::SaveReading(*path, result_);
   if (!written.ok) {
     platform_.ShowMessage(SaveFailureMessage(*path, written.error), session::MessageIcon::Error);
   }
@@ -197,7 +202,8 @@ void frmSave::cmdPrint_Click() {
   QTextCursor cursor = RTB->textCursor();
   cursor.clearSelection();
   RTB->setTextCursor(cursor);
-  if (!platform_.PrintDocument(*RTB->document())) {
+  // The printer gets the report as the builder writes it, whole.
+  if (!platform_.PrintReport(report::RecordReport(kind_, report::ReportEdition::Saved, result_))) {
     platform_.ShowMessage(kNoPrinter, session::MessageIcon::Information);
   }
 }
@@ -235,8 +241,8 @@ std::optional<std::string> frmSave::ChooseTarget(std::string_view filter,
   request.Title = std::string(session::kMessageTitle);
   request.Filter = std::string(filter);
   request.DefaultExtension = std::string(extension);
-  request.Flags =
-      session::kOverwritePrompt | session::kHideReadOnly | session::kPathMustExist | session::kNoReadOnlyReturn;
+  request.Flags = session::kOverwritePrompt | session::kHideReadOnly | session::kPathMustExist |
+                  session::kNoReadOnlyReturn;
   auto path = platform_.ChooseFileToSave(request);
   if (!path || path->empty()) return std::nullopt;
   return WithDefaultExtension(*std::move(path), extension);

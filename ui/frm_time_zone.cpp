@@ -7,14 +7,13 @@
 #include <QVBoxLayout>
 
 #include "session/session.h"
-#include "ui/frm_main.h"
+#include "ui/enter_presses.h"
 #include "ui/look.h"
-#include "ui/time_zones.h"
 
 namespace gunamela::ui {
 
-frmTimeZone::frmTimeZone(const session::Session& session, frmMain& input)
-    : QDialog(&input), session_(session), input_(input) {
+frmTimeZone::frmTimeZone(const session::Session& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("frmTimeZone"));
   setWindowTitle(ToQt(kWindowCaption));
   ApplyLook(this);
@@ -51,6 +50,7 @@ frmTimeZone::frmTimeZone(const session::Session& session, frmMain& input)
   // Activation is a double-click (or Enter on the selected zone).
   connect(lstTimeZone, &QListWidget::itemActivated, this, &frmTimeZone::lstTimeZone_DblClick);
   connect(cmdQuit, &QPushButton::clicked, this, &frmTimeZone::cmdQuit_Click);
+  EnterPressesFocusedButtons(*this);
 }
 
 int frmTimeZone::SelectedRow() const {
@@ -59,9 +59,7 @@ int frmTimeZone::SelectedRow() const {
 }
 
 void frmTimeZone::lstTimeZone_DblClick() {
-  if (const auto texts = ZoneTextsAt(SelectedRow())) {
-    input_.WriteZoneTexts(session_.TimeZoneTarget, ToQt(texts->Hours), ToQt(texts->Minutes));
-  }
+  chosen_ = ZonePickAt(SelectedRow());
   accept();
 }
 

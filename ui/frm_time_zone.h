@@ -1,8 +1,11 @@
-// The time-zone picker: a double-click on a named zone writes its hours and
-// minutes into the zone fields of the panel that opened it.
+// The time-zone picker: a double-click on a named zone takes its hours,
+// minutes and direction for the zone fields of the panel that opened it.
 #pragma once
 
 #include <QDialog>
+#include <optional>
+
+#include "ui/time_zones.h"
 
 class QListWidget;
 class QPushButton;
@@ -13,14 +16,16 @@ struct Session;
 
 namespace gunamela::ui {
 
-class frmMain;
-
 class frmTimeZone : public QDialog {
   Q_OBJECT
 
  public:
-  // Writes into the panel of session.TimeZoneTarget on `input`.
-  frmTimeZone(const session::Session& session, frmMain& input);
+  // For the panel of session.TimeZoneTarget.
+  frmTimeZone(const session::Session& session, QWidget* parent);
+
+  // The zone taken by a double-click; none before that, after "&Quit" or
+  // after a double-click with nothing selected.
+  const std::optional<ZonePick>& Chosen() const { return chosen_; }
 
   QListWidget* lstTimeZone = nullptr;
   QPushButton* cmdQuit = nullptr;
@@ -34,7 +39,7 @@ class frmTimeZone : public QDialog {
   int SelectedRow() const;
 
   const session::Session& session_;
-  frmMain& input_;
+  std::optional<ZonePick> chosen_;
 };
 
 }  // namespace gunamela::ui

@@ -1,5 +1,4 @@
 #include "ui/frm_vedic_result.h"
-#include "ui/help_menu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,16 +18,16 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "matching/kuta.h"
+#include "report/report.h"
 #include "session/platform.h"
 #include "session/session.h"
 #include "session/web_pages.h"
-#include "matching/kuta.h"
-#include "report/report.h"
-#include "ui/frm_about.h"
-#include "ui/frm_main.h"
-#include "ui/frm_save.h"
+#include "ui/enter_presses.h"
+#include "ui/help_menu.h"
 #include "ui/link_label.h"
 #include "ui/look.h"
+#include "ui/navigator.h"
 #include "ui/picture_box.h"
 #include "ui/qt_rich_text_sink.h"
 
@@ -50,6 +49,9 @@ constexpr std::array<std::string_view, 6> kTopFrameCaptions = {
     "About Software"};
 constexpr std::array<std::string_view, 3> kGunaTabCaptions = {"Boy's And Girl's Birth Details",
                                                               "Guna Milan", "Interpretation"};
+
+// A page with more line fields than this puts them two a row.
+constexpr int kLinesInOneColumn = 7;
 
 // Tab captions carry their padding as part of the text.
 QString Padded(std::string_view caption, int spaces) {
@@ -105,8 +107,8 @@ QLabel* Heading(const QString& text, QWidget* parent, int extra_points) {
 }  // namespace
 
 frmVedicResult::frmVedicResult(session::Session& session, session::Platform& platform,
-                               const pipeline::MatchResult& result, QWidget* parent)
-    : QMainWindow(parent), session_(session), platform_(platform) {
+                               Navigator& navigator, QWidget* parent)
+    : QMainWindow(parent), session_(session), platform_(platform), navigator_(navigator) {
   setObjectName(QStringLiteral("frmVedicResult"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(ToQt(kWindowCaption));
@@ -115,15 +117,9 @@ frmVedicResult::frmVedicResult(session::Session& session, session::Platform& pla
   CreateMenus();
   AddSettings();
   setCentralWidget(CreateContent());
-  Load(result);
-  ShowCertainty(result);
-
-  FillGrid(result);
-  FillInterpretation(result);
-  FillRashi(SectionKind::BoyRashi, result.BoyRashiInfo);
-  FillRashi(SectionKind::GirlRashi, result.GirlRashiInfo);
-  FillNakshatra(SectionKind::BoyNakshatra, result.BoyNakshatraInfo);
-  FillNakshatra(SectionKind::GirlNakshatra, result.GirlNakshatraInfo);
+  CreateCertaintyLines();
+  ShowFirstPages();
+  EnterPressesFocusedButtons(*this);
 
   QSize size(1180, 760);
   if (const QScreen* screen = this->screen()) {
@@ -233,7 +229,8 @@ QWidget* frmVedicResult::CreateContent() {
   connect(all_.tabs, &QTabBar::currentChanged, this, &frmVedicResult::TSAll_Click);
   connect(cmdSave, &QPushButton::clicked, this, &frmVedicResult::cmdSave_Click);
   connect(cmdBack, &QPushButton::clicked, this, &frmVedicResult::cmdBack_Click);
-  connect(lblFullBrand, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kFullyBranded); });
+  connect(lblFullBrand, &LinkLabel::clicked, this,
+          [this] { OpenPage(session::pages::kFullyBranded); });
   return content;
 }
 
@@ -278,7 +275,8 @@ QWidget* frmVedicResult::CreateUserDetails() {
   outer->addStretch(1);
 
   auto card = [page](const QString& heading, std::array<QLabel**, 4> labels,
-                     std::array<const char*, 4> names, const char* accent) {
+                     std::array<const char*, 4> names, QLabel** reading_only,
+                     const char* reading_name, const char* accent) {
     auto* box = new QFrame(page);
     box->setObjectName(QStringLiteral("card"));
     box->setStyleSheet(QStringLiteral("QFrame#card { background: #FFF8EC; border: 1px solid %1;"
@@ -288,25 +286,33 @@ QWidget* frmVedicResult::CreateUserDetails() {
     column->setContentsMargins(18, 14, 18, 14);
     column->setSpacing(12);
     column->addWidget(Heading(heading, box, 3));
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    auto new_label = [box](const char* name) {
       auto* label = new QLabel(box);
-      label->setObjectName(QLatin1String(names[i]));
+      label->setObjectName(QLatin1String(name));
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       label->setTextInteractionFlags(Qt::TextSelectableByMouse);
       label->setFont(LargerFont(1));
-      *labels[i] = label;
-      column->addWidget(label);
+      return label;
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      *labels[i] = new_label(names[i]);
+      column->addWidget(*labels[i]);
     }
+    *reading_only = new_label(reading_name);
+    (*reading_only)->hide();
+    column->addWidget(*reading_only);
     return box;
   };
   layout->addWidget(
       card(QStringLiteral("Boy's Birth Details"), {&lblMName, &lblMDOB, &lblMTOB, &lblMPOB},
-           {"lblMName", "lblMDOB", "lblMTOB", "lblMPOB"}, "#E0B07A"),
+           {"lblMName", "lblMDOB", "lblMTOB", "lblMPOB"}, &lblMReadingOnly, "lblMReadingOnly",
+           "#E0B07A"),
       1);
   layout->addWidget(
       card(QStringLiteral("Girl's Birth Details"), {&lblFName, &lblFDOB, &lblFTOB, &lblFPOB},
-           {"lblFName", "lblFDOB", "lblFTOB", "lblFPOB"}, "#E0A0B0"),
+           {"lblFName", "lblFDOB", "lblFTOB", "lblFPOB"}, &lblFReadingOnly, "lblFReadingOnly",
+           "#E0A0B0"),
       1);
   return page;
 }
@@ -390,9 +396,10 @@ QWidget* frmVedicResult::CreateInterpretation() {
   return page;
 }
 
-QWidget* frmVedicResult::CreateRecordBox(const QString& name, FieldShape shape, QWidget* parent) {
+QWidget* frmVedicResult::CreateRecordBox(const QString& name, reference::FieldShape shape,
+                                         QWidget* parent) {
   QWidget* box = nullptr;
-  if (shape == FieldShape::Line) {
+  if (shape == reference::FieldShape::Line) {
     auto* line = new QLineEdit(parent);
     line->setReadOnly(true);
     line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
@@ -413,122 +420,66 @@ QGroupBox* frmVedicResult::CreateInfoSection(SectionKind kind) {
   const bool rashi = kind == SectionKind::BoyRashi || kind == SectionKind::GirlRashi;
   const bool boy = kind == SectionKind::BoyRashi || kind == SectionKind::BoyNakshatra;
   // Names: the rashi pages use M and F, the nakshatra pages NM and NF.
-  const QString letters = rashi ? (boy ? QStringLiteral("M") : QStringLiteral("F"))
-                                : (boy ? QStringLiteral("NM") : QStringLiteral("NF"));
+  const QString person = boy ? QStringLiteral("M") : QStringLiteral("F");
+  const QString letters = rashi ? person : QStringLiteral("N") + person;
   const int top_tab = rashi ? (boy ? 2 : 3) : (boy ? 4 : 5);
   const int first_frame = rashi ? (boy ? 1 : 9) : (boy ? 17 : 23);
-  const int page_count = rashi ? 8 : 6;
+  const auto& captions =
+      rashi ? std::vector<std::string_view>(reference::kRashiPageCaptions.begin(),
+                                            reference::kRashiPageCaptions.end())
+            : std::vector<std::string_view>(reference::kNakshatraPageCaptions.begin(),
+                                            reference::kNakshatraPageCaptions.end());
 
   auto* frame = new QGroupBox(ToQt(kTopFrameCaptions[static_cast<std::size_t>(top_tab - 1)]));
-  frame->setObjectName(
-      rashi ? (boy ? QStringLiteral("fraMRashi") : QStringLiteral("fraFRashi"))
-            : (boy ? QStringLiteral("fraMNakshatra") : QStringLiteral("fraFNakshatra")));
+  frame->setObjectName(QStringLiteral("fra") + person +
+                       (rashi ? QStringLiteral("Rashi") : QStringLiteral("Nakshatra")));
   auto* layout = new QVBoxLayout(frame);
   layout->setSpacing(0);
 
+  // The header: picture, heading and the always-visible fields.
   Section section;
-  const QString person = boy ? QStringLiteral("M") : QStringLiteral("F");
   section.picture =
       new PictureBox(QStringLiteral("pic") + person +
                          (rashi ? QStringLiteral("Rashi") : QStringLiteral("Nakshatra")),
                      96, frame);
   section.heading =
       Heading(rashi ? ToQt(report::kRashiHeading) : ToQt(report::kNakshatraHeading), frame, 6);
-  section.heading->setObjectName(rashi ? QStringLiteral("lbl") + person + QStringLiteral("Rashi")
-                                       : QStringLiteral("lbl") + letters +
-                                             QStringLiteral("Nakshatra"));
-
-  // The header: picture, heading and the always-visible fields.
+  section.heading->setObjectName(QStringLiteral("lbl") + letters +
+                                 (rashi ? QStringLiteral("Rashi") : QStringLiteral("Nakshatra")));
   auto* header = new QHBoxLayout;
   header->setSpacing(16);
+  header->setContentsMargins(0, 0, 0, 10);
   header->addWidget(section.picture, 0, Qt::AlignTop);
   auto* header_right = new QVBoxLayout;
   header_right->addWidget(section.heading);
-  auto* header_fields = new QGridLayout;
-  header_fields->setHorizontalSpacing(10);
-  header_fields->setVerticalSpacing(6);
-  header_right->addLayout(header_fields);
+  section.header_fields = new QGridLayout;
+  section.header_fields->setHorizontalSpacing(10);
+  section.header_fields->setVerticalSpacing(6);
+  section.header_fields->setColumnStretch(1, 1);
+  section.header_fields->setColumnStretch(3, 1);
+  header_right->addLayout(section.header_fields);
   header->addLayout(header_right, 1);
   layout->addLayout(header);
 
   section.strip = CreateStrip(QStringLiteral("TS") + letters, frame);
   layout->addWidget(section.strip.tabs);
   layout->addWidget(section.strip.frames, 1);
-  header->setContentsMargins(0, 0, 0, 10);
-
-  struct PageBody {
-    QWidget* page;
-    QVBoxLayout* layout;
-    QGridLayout* lines = nullptr;
-    int line_count = 0;
-  };
-  std::vector<PageBody> pages;
-  const auto& captions =
-      rashi ? std::vector<std::string_view>(kRashiPageCaptions.begin(), kRashiPageCaptions.end())
-            : std::vector<std::string_view>(kNakshatraPageCaptions.begin(),
-                                            kNakshatraPageCaptions.end());
-  for (int p = 1; p <= page_count; ++p) {
+  std::vector<QWidget*> pages;
+  for (std::size_t p = 0; p < captions.size(); ++p) {
     auto* page = new QFrame;
-    page->setObjectName(QStringLiteral("Frame%1").arg(first_frame + p - 1));
+    page->setObjectName(QStringLiteral("Frame%1").arg(first_frame + static_cast<int>(p)));
     auto* page_layout = new QVBoxLayout(page);
     page_layout->setContentsMargins(14, 12, 14, 10);
     page_layout->setSpacing(8);
-    pages.push_back({page, page_layout});
-    section.strip.tabs->addTab(ToQt(captions[static_cast<std::size_t>(p - 1)]));
+    pages.push_back(page);
+    section.strip.tabs->addTab(ToQt(captions[p]));
     section.strip.frames->addWidget(page);
   }
 
-  // Line fields of a page stand in a grid of caption and box (two pairs a
-  // row on a page with many); paragraphs get the width of the page.
-  auto add_field = [&](int page_number, const QString& box_name, std::string_view caption,
-                       FieldShape shape) {
-    if (page_number == 0) {
-      const int index = header_fields->count() / 2;
-      const int row = index / 2;
-      const int column = (index % 2) * 2;
-      header_fields->addWidget(Caption(ToQt(caption), frame), row, column);
-      header_fields->addWidget(CreateRecordBox(box_name, shape, frame), row, column + 1);
-      header_fields->setColumnStretch(1, 1);
-      header_fields->setColumnStretch(3, 1);
-      return;
-    }
-    PageBody& body = pages[static_cast<std::size_t>(page_number - 1)];
-    if (shape == FieldShape::Line) {
-      if (body.lines == nullptr) {
-        body.lines = new QGridLayout;
-        body.lines->setHorizontalSpacing(10);
-        body.lines->setVerticalSpacing(8);
-        body.layout->addLayout(body.lines);
-      }
-      const bool two_columns = !rashi && page_number == 1;
-      const int index = body.line_count++;
-      const int row = two_columns ? index / 2 : index;
-      const int column = two_columns ? (index % 2) * 2 : 0;
-      body.lines->addWidget(Caption(ToQt(caption), body.page), row, column);
-      QWidget* box = CreateRecordBox(box_name, shape, body.page);
-      if (!two_columns) box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 56);
-      body.lines->addWidget(box, row, column + 1);
-      body.lines->setColumnStretch(two_columns ? column + 1 : 2, 1);
-    } else {
-      body.lines = nullptr;
-      auto* caption_label = Caption(ToQt(caption), body.page);
-      QFont bold;
-      bold.setBold(true);
-      caption_label->setFont(bold);
-      body.layout->addWidget(caption_label);
-      body.layout->addWidget(CreateRecordBox(box_name, shape, body.page), 1);
-    }
-  };
   if (rashi) {
-    for (const auto& field : kRashiFields) {
-      add_field(field.Page, QStringLiteral("txt") + letters + ToQt(field.Name),
-                boy ? field.BoyCaption : field.GirlCaption, field.Shape);
-    }
+    AddFields(section, reference::kRashiFields, letters, boy, pages);
   } else {
-    for (const auto& field : kNakshatraFields) {
-      add_field(field.Page, QStringLiteral("txt") + letters + ToQt(field.Name), field.Caption,
-                field.Shape);
-    }
+    AddFields(section, reference::kNakshatraFields, letters, boy, pages);
   }
 
   // The last page is about the program. Its links are named as the window
@@ -541,57 +492,91 @@ QGroupBox* frmVedicResult::CreateInfoSection(SectionKind kind) {
                            : kind == SectionKind::GirlRashi    ? AboutLinks{"Label36", "Label6"}
                            : kind == SectionKind::BoyNakshatra ? AboutLinks{"Label58", "Label8"}
                                                                : AboutLinks{"Label81", "Label10"};
-  pages.back().layout->addWidget(
-      CreateAboutPage(QLatin1String(links.home), QLatin1String(links.details)), 1);
+  static_cast<QVBoxLayout*>(pages.back()->layout())
+      ->addWidget(CreateAboutPage(QLatin1String(links.home), QLatin1String(links.details)), 1);
 
+  const int page_count = static_cast<int>(pages.size());
   for (int p = 1; p <= page_count; ++p) {
-    PageBody& body = pages[static_cast<std::size_t>(p - 1)];
-    if (body.lines != nullptr && body.layout->count() == 1) body.layout->addStretch(1);
-    AddPagingButtons(body.page, body.layout, letters, p, page_count, kind);
-  }
-
-  const Strip strip = section.strip;
-  connect(strip.tabs, &QTabBar::currentChanged, this, [this, kind] {
-    switch (kind) {
-      case SectionKind::BoyRashi:
-        TSM_Click();
-        break;
-      case SectionKind::GirlRashi:
-        TSF_Click();
-        break;
-      case SectionKind::BoyNakshatra:
-        TSNM_Click();
-        break;
-      case SectionKind::GirlNakshatra:
-        TSNF_Click();
-        break;
+    QWidget* page = pages[static_cast<std::size_t>(p - 1)];
+    auto* page_layout = static_cast<QVBoxLayout*>(page->layout());
+    // Pages of line fields keep them at the top.
+    if (page_layout->count() == 1 && page_layout->itemAt(0)->layout() != nullptr) {
+      page_layout->addStretch(1);
     }
-  });
-
-  switch (kind) {
-    case SectionKind::BoyRashi:
-      TSM = strip.tabs;
-      lblMRashi = section.heading;
-      picMRashi = section.picture;
-      break;
-    case SectionKind::GirlRashi:
-      TSF = strip.tabs;
-      lblFRashi = section.heading;
-      picFRashi = section.picture;
-      break;
-    case SectionKind::BoyNakshatra:
-      TSNM = strip.tabs;
-      lblNMNakshatra = section.heading;
-      picMNakshatra = section.picture;
-      break;
-    case SectionKind::GirlNakshatra:
-      TSNF = strip.tabs;
-      lblNFNakshatra = section.heading;
-      picFNakshatra = section.picture;
-      break;
+    AddPagingButtons(page, page_layout, letters, p, page_count, kind);
   }
+
+  void (frmVedicResult::*const clicked)() =
+      kind == SectionKind::BoyRashi       ? &frmVedicResult::TSM_Click
+      : kind == SectionKind::GirlRashi    ? &frmVedicResult::TSF_Click
+      : kind == SectionKind::BoyNakshatra ? &frmVedicResult::TSNM_Click
+                                          : &frmVedicResult::TSNF_Click;
+  connect(section.strip.tabs, &QTabBar::currentChanged, this, clicked);
+  QTabBar*& strip = kind == SectionKind::BoyRashi       ? TSM
+                    : kind == SectionKind::GirlRashi    ? TSF
+                    : kind == SectionKind::BoyNakshatra ? TSNM
+                                                        : TSNF;
+  QLabel*& heading = kind == SectionKind::BoyRashi       ? lblMRashi
+                     : kind == SectionKind::GirlRashi    ? lblFRashi
+                     : kind == SectionKind::BoyNakshatra ? lblNMNakshatra
+                                                         : lblNFNakshatra;
+  PictureBox*& picture = kind == SectionKind::BoyRashi       ? picMRashi
+                         : kind == SectionKind::GirlRashi    ? picFRashi
+                         : kind == SectionKind::BoyNakshatra ? picMNakshatra
+                                                             : picFNakshatra;
+  strip = section.strip.tabs;
+  heading = section.heading;
+  picture = section.picture;
   sections_[kind] = section;
   return frame;
+}
+
+// Line fields stand in a grid of caption and box: two pairs a row in the
+// header and on a page with many, one a row elsewhere. A paragraph gets the
+// width of its page under a bold caption.
+template <typename Record, std::size_t N>
+void frmVedicResult::AddFields(Section& section,
+                               const std::array<reference::Field<Record>, N>& fields,
+                               const QString& letters, bool boy, std::vector<QWidget*>& pages) {
+  std::map<int, QGridLayout*> grids;  // the open grid of line fields of each page
+  std::map<int, int> lines;           // line fields placed on each page so far
+  for (const reference::Field<Record>& field : fields) {
+    if (field.place == reference::kHeadingPlace) continue;  // the section's heading
+    const QString box_name = QStringLiteral("txt") + letters + ToQt(field.name);
+    const QString caption = ToQt(reference::WindowCaption(field, boy));
+    const int place = field.place;
+    QWidget* page = place == reference::kHeaderPlace ? section.header_fields->parentWidget()
+                                                     : pages[static_cast<std::size_t>(place - 1)];
+    if (field.shape == reference::FieldShape::Paragraph) {
+      auto* page_layout = static_cast<QVBoxLayout*>(page->layout());
+      grids.erase(place);
+      QLabel* caption_label = Caption(caption, page);
+      caption_label->setFont(LargerFont(0, true));
+      page_layout->addWidget(caption_label);
+      page_layout->addWidget(CreateRecordBox(box_name, field.shape, page), 1);
+      continue;
+    }
+    QGridLayout*& grid = grids[place];
+    if (place == reference::kHeaderPlace) grid = section.header_fields;
+    if (grid == nullptr) {
+      grid = new QGridLayout;
+      grid->setHorizontalSpacing(10);
+      grid->setVerticalSpacing(8);
+      static_cast<QVBoxLayout*>(page->layout())->addLayout(grid);
+    }
+    const auto count = std::count_if(fields.begin(), fields.end(), [place](const auto& f) {
+      return f.place == place && f.shape == reference::FieldShape::Line;
+    });
+    const bool two_columns = place == reference::kHeaderPlace || count > kLinesInOneColumn;
+    const int index = lines[place]++;
+    const int row = two_columns ? index / 2 : index;
+    const int column = two_columns ? (index % 2) * 2 : 0;
+    grid->addWidget(Caption(caption, page), row, column);
+    QWidget* box = CreateRecordBox(box_name, field.shape, page);
+    if (!two_columns) box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 56);
+    grid->addWidget(box, row, column + 1);
+    grid->setColumnStretch(two_columns ? column + 1 : 2, 1);
+  }
 }
 
 void frmVedicResult::AddPagingButtons(QWidget* page, QLayout* layout, const QString& prefix,
@@ -676,18 +661,20 @@ QWidget* frmVedicResult::CreateAboutPage(const QString& home_link_name,
 
 // ---- Filling it -------------------------------------------------------------
 
-void frmVedicResult::Load(const pipeline::MatchResult& result) {
-  const DetailTexts boy = DetailLabelTexts(result.BoyDetails, Person::Boy);
-  const DetailTexts girl = DetailLabelTexts(result.GirlDetails, Person::Girl);
-  lblMName->setText(ToQt(boy.Name));
-  lblMDOB->setText(ToQt(boy.DateOfBirth));
-  lblMTOB->setText(ToQt(boy.TimeOfBirth));
-  lblMPOB->setText(ToQt(boy.PlaceOfBirth));
-  lblFName->setText(ToQt(girl.Name));
-  lblFDOB->setText(ToQt(girl.DateOfBirth));
-  lblFTOB->setText(ToQt(girl.TimeOfBirth));
-  lblFPOB->setText(ToQt(girl.PlaceOfBirth));
+void frmVedicResult::Fill(const pipeline::MatchResult& result,
+                          const std::optional<pipeline::MatchCertainty>& certainty) {
+  ShowFirstPages();
+  FillDetails(result);
+  ShowCertainty(result, certainty);
+  FillGrid(result);
+  FillInterpretation(result);
+  FillRashi(SectionKind::BoyRashi, result.BoyRashiInfo);
+  FillRashi(SectionKind::GirlRashi, result.GirlRashiInfo);
+  FillNakshatra(SectionKind::BoyNakshatra, result.BoyNakshatraInfo);
+  FillNakshatra(SectionKind::GirlNakshatra, result.GirlNakshatraInfo);
+}
 
+void frmVedicResult::ShowFirstPages() {
   // Every strip starts on its first tab with its first frame in front.
   for (const Strip* strip : {&all_, &guna_}) {
     strip->tabs->setCurrentIndex(0);
@@ -699,12 +686,37 @@ void frmVedicResult::Load(const pipeline::MatchResult& result) {
   }
 }
 
+void frmVedicResult::FillDetails(const pipeline::MatchResult& result) {
+  const DetailTexts boy = DetailLabelTexts(result.BoyDetails, Person::Boy);
+  const DetailTexts girl = DetailLabelTexts(result.GirlDetails, Person::Girl);
+  lblMName->setText(ToQt(boy.Name));
+  lblMDOB->setText(ToQt(boy.DateOfBirth));
+  lblMTOB->setText(ToQt(boy.TimeOfBirth));
+  lblMPOB->setText(ToQt(boy.PlaceOfBirth));
+  lblFName->setText(ToQt(girl.Name));
+  lblFDOB->setText(ToQt(girl.DateOfBirth));
+  lblFTOB->setText(ToQt(girl.TimeOfBirth));
+  lblFPOB->setText(ToQt(girl.PlaceOfBirth));
+
+  // A saved reading keeps no birth details: say what it holds instead of
+  // showing empty lines.
+  const bool reading = IsFromReading(result);
+  for (QLabel* label : {lblMName, lblMDOB, lblMTOB, lblMPOB, lblFName, lblFDOB, lblFTOB, lblFPOB}) {
+    label->setVisible(!reading);
+  }
+  lblMReadingOnly->setText(ToQt(ReadingOnlyText(result, Person::Boy)));
+  lblFReadingOnly->setText(ToQt(ReadingOnlyText(result, Person::Girl)));
+  lblMReadingOnly->setVisible(reading);
+  lblFReadingOnly->setVisible(reading);
+}
+
 void frmVedicResult::FillGrid(const pipeline::MatchResult& result) {
   const auto texts = pipeline::GridTexts(result);
   for (std::size_t i = 0; i < texts.size(); ++i) lblVarna[i]->setText(ToQt(texts[i]));
 }
 
 void frmVedicResult::FillInterpretation(const pipeline::MatchResult& result) {
+  RTB->clear();
   QtRichTextSink sink(RTB->document());
   report::BuildReport(report::ReportKind::Guna, report::ReportEdition::Screen, result, sink);
   RTB->moveCursor(QTextCursor::Start);
@@ -725,14 +737,19 @@ void frmVedicResult::FillRashi(SectionKind kind,
                                const std::optional<reference::RashiInfo>& record) {
   const Section& section = sections_.at(kind);
   const QString letters = kind == SectionKind::BoyRashi ? QStringLiteral("M") : QStringLiteral("F");
-  if (!record) return;
-  section.heading->setText(ToQt(record->VedicName));
-  for (const auto& field : kRashiFields) {
-    SetBox(QStringLiteral("txt") + letters + ToQt(field.Name), (*record).*field.Value);
+  // A sign without a record leaves its section as a new window shows it.
+  const reference::RashiInfo shown = record.value_or(reference::RashiInfo{});
+  section.heading->setText(ToQt(record ? shown.VedicName : report::kRashiHeading));
+  for (const reference::RashiField& field : reference::kRashiFields) {
+    SetBox(QStringLiteral("txt") + letters + ToQt(field.name), shown.*field.value);
   }
   // The picture is the one of the English name the section shows.
-  const QString shown = BoxText(QStringLiteral("txt") + letters + QStringLiteral("EnglishName"));
-  section.picture->ShowPicture(RashiPicturePath(ToStd(shown.trimmed())));
+  const QString english = BoxText(QStringLiteral("txt") + letters + QStringLiteral("EnglishName"));
+  if (english.trimmed().isEmpty()) {
+    section.picture->ClearPicture();
+  } else {
+    section.picture->ShowPicture(RashiPicturePath(ToStd(english.trimmed())));
+  }
 }
 
 void frmVedicResult::FillNakshatra(SectionKind kind,
@@ -740,15 +757,18 @@ void frmVedicResult::FillNakshatra(SectionKind kind,
   const Section& section = sections_.at(kind);
   const QString letters =
       kind == SectionKind::BoyNakshatra ? QStringLiteral("NM") : QStringLiteral("NF");
-  if (record) {
-    section.heading->setText(ToQt(record->Nakshatra));
-    for (const auto& field : kNakshatraFields) {
-      SetBox(QStringLiteral("txt") + letters + ToQt(field.Name), (*record).*field.Value);
-    }
+  const reference::NakshatraInfo shown = record.value_or(reference::NakshatraInfo{});
+  section.heading->setText(ToQt(record ? shown.Nakshatra : report::kNakshatraHeading));
+  for (const reference::NakshatraField& field : reference::kNakshatraFields) {
+    SetBox(QStringLiteral("txt") + letters + ToQt(field.name), shown.*field.value);
   }
-  // The picture is the one whose name is the heading; the untouched heading
-  // "Nakshatra" names none.
-  section.picture->ShowPicture(NakshatraPicturePath(ToStd(section.heading->text())));
+  // The picture is the one whose name is the heading; the heading
+  // "Nakshatra" of a section without a record names none.
+  if (record) {
+    section.picture->ShowPicture(NakshatraPicturePath(ToStd(section.heading->text())));
+  } else {
+    section.picture->ClearPicture();
+  }
 }
 
 // ---- Tabs and pages ---------------------------------------------------------
@@ -809,36 +829,26 @@ void frmVedicResult::TurnPage(SectionKind kind, int page, Paging direction) {
 // ---- Commands -----------------------------------------------------------------
 
 void frmVedicResult::cmdSave_Click() {
-  if (const auto kind = ReportKindOfTab(SelectedTab(QStringLiteral("TSAll")))) ShowReport(*kind);
-}
-
-void frmVedicResult::ShowReport(report::ReportKind kind) {
   if (!session_.LatestResult) return;
-  // A new viewer each time; it goes when the person closes it.
-  frmSave viewer(platform_, *session_.LatestResult, this);
-  viewer.WriteReport(kind);
-  viewer.exec();
+  if (const auto kind = ReportKindOfTab(SelectedTab(QStringLiteral("TSAll")))) {
+    navigator_.ShowReport(*this, *kind);
+  }
 }
 
-void frmVedicResult::cmdBack_Click() {
-  auto* input = new frmMain(session_, platform_);
-  input->show();
-  switching_ = true;
-  close();
-}
+void frmVedicResult::cmdBack_Click() { navigator_.BackToInput(*this); }
 
 void frmVedicResult::mnuBack_Click() { cmdBack_Click(); }
 
-void frmVedicResult::mnuAbout_Click() {
-  frmAbout about(platform_, this);
-  about.exec();
+void frmVedicResult::mnuAbout_Click() { navigator_.ShowAbout(*this); }
+
+void frmVedicResult::OpenPage(std::string_view page_key) {
+  session::OpenWebPage(platform_, page_key);
 }
 
-void frmVedicResult::OpenPage(std::string_view page_key) { session::OpenWebPage(platform_, page_key); }
-
 void frmVedicResult::closeEvent(QCloseEvent* event) {
+  // Back hides this window without closing it; a close is the person's.
   event->accept();
-  if (ClosingEndsProgram(switching_) && session_.EndProgram) session_.EndProgram();
+  if (session_.EndProgram) session_.EndProgram();
 }
 
 }  // namespace gunamela::ui

@@ -1,6 +1,7 @@
 // The result window: both persons' birth details, the guna milan grid, the
 // interpretation, and the rashi and nakshatra pages of both persons, behind
-// tab strips whose tabs count from 1.
+// tab strips whose tabs count from 1. It is built once and filled for each
+// match it shows.
 #pragma once
 
 #include <QMainWindow>
@@ -10,11 +11,13 @@
 #include <string>
 
 #include "pipeline/match.h"
+#include "pipeline/sensitivity.h"
+#include "reference/fields.h"
 #include "reference/info.h"
-#include "ui/info_fields.h"
 #include "ui/rules.h"
 
 class QAction;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -26,20 +29,26 @@ class QTextEdit;
 namespace gunamela::session {
 class Platform;
 struct Session;
-}  // namespace gunamela::app
+}  // namespace gunamela::session
 
 namespace gunamela::ui {
 
 class LinkLabel;
+class Navigator;
 class PictureBox;
 
 class frmVedicResult : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Loads the window for a match and fills every page of it.
-  frmVedicResult(session::Session& session, session::Platform& platform,
-                 const pipeline::MatchResult& result, QWidget* parent = nullptr);
+  frmVedicResult(session::Session& session, session::Platform& platform, Navigator& navigator,
+                 QWidget* parent = nullptr);
+
+  // Shows a match as a freshly loaded window would: every page filled from
+  // it, every strip on its first tab. `certainty` is what is known of how
+  // sure the match is (none for a saved reading).
+  void Fill(const pipeline::MatchResult& result,
+            const std::optional<pipeline::MatchCertainty>& certainty = std::nullopt);
 
   // The tab strips by name ("TSAll", "TSD", "TSM", "TSF", "TSNM", "TSNF"):
   // the selected tab (from 1; 0 for an unknown strip) and the frame in front.
@@ -75,6 +84,10 @@ class frmVedicResult : public QMainWindow {
   QLabel* lblFDOB = nullptr;
   QLabel* lblFTOB = nullptr;
   QLabel* lblFPOB = nullptr;
+  // In place of each person's detail labels when the match comes from a
+  // saved reading, which keeps no birth details.
+  QLabel* lblMReadingOnly = nullptr;
+  QLabel* lblFReadingOnly = nullptr;
   // Under each person's details the universal time the chart used and how
   // long the Moon stayed where it was; under both, what an error in the
   // birth times would change. Hidden for a match from a saved reading.
@@ -144,6 +157,7 @@ class frmVedicResult : public QMainWindow {
     Strip strip;
     QLabel* heading = nullptr;
     PictureBox* picture = nullptr;
+    QGridLayout* header_fields = nullptr;
   };
   enum class SectionKind { BoyRashi, GirlRashi, BoyNakshatra, GirlNakshatra };
 
@@ -154,13 +168,17 @@ class frmVedicResult : public QMainWindow {
   QWidget* CreateGrid();
   QWidget* CreateInterpretation();
   QGroupBox* CreateInfoSection(SectionKind kind);
+  template <typename Record, std::size_t N>
+  void AddFields(Section& section, const std::array<reference::Field<Record>, N>& fields,
+                 const QString& letters, bool boy, std::vector<QWidget*>& pages);
   QWidget* CreateAboutPage(const QString& home_link_name, const QString& details_link_name);
-  QWidget* CreateRecordBox(const QString& name, FieldShape shape, QWidget* parent);
+  QWidget* CreateRecordBox(const QString& name, reference::FieldShape shape, QWidget* parent);
   Strip CreateStrip(const QString& name, QWidget* parent);
   void AddPagingButtons(QWidget* page, QLayout* layout, const QString& prefix, int page_number,
                         int page_count, SectionKind kind);
 
-  void Load(const pipeline::MatchResult& result);
+  void ShowFirstPages();
+  void FillDetails(const pipeline::MatchResult& result);
   void FillGrid(const pipeline::MatchResult& result);
   void FillInterpretation(const pipeline::MatchResult& result);
   void FillRashi(SectionKind kind, const std::optional<reference::RashiInfo>& record);
@@ -168,19 +186,19 @@ class frmVedicResult : public QMainWindow {
   // The Settings menu, and the lines of how sure the match is on the birth
   // details page (frm_vedic_result_certainty.cpp).
   void AddSettings();
-  void ShowCertainty(const pipeline::MatchResult& result);
+  void CreateCertaintyLines();
+  void ShowCertainty(const pipeline::MatchResult& result,
+                     const std::optional<pipeline::MatchCertainty>& certainty);
 
   const Strip* FindStrip(const QString& name) const;
   static void ShowSelectedFrame(const Strip& strip);
   void TurnPage(SectionKind kind, int page, Paging direction);
   void SetBox(const QString& name, std::string_view text);
   void OpenPage(std::string_view page_key);
-  // The report viewer takes the report of the tab in view.
-  void ShowReport(report::ReportKind kind);
 
   session::Session& session_;
   session::Platform& platform_;
-  bool switching_ = false;  // the input window is taking this one's place
+  Navigator& navigator_;
 
   Strip all_;
   Strip guna_;

@@ -4,8 +4,8 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "session/session.h"
 #include "session/commands.h"
+#include "session/session.h"
 #include "ui/frm_vedic_result.h"
 #include "ui/look.h"
 #include "ui/settings_menu.h"
@@ -53,7 +53,7 @@ void frmVedicResult::AddSettings() {
   mnuPreciseMoon = settings.precise_moon;
 }
 
-void frmVedicResult::ShowCertainty(const pipeline::MatchResult& result) {
+void frmVedicResult::CreateCertaintyLines() {
   lblMUniversalTime = DetailLine("lblMUniversalTime", fraUserDetails);
   lblMMoonStay = DetailLine("lblMMoonStay", fraUserDetails);
   lblFUniversalTime = DetailLine("lblFUniversalTime", fraUserDetails);
@@ -77,8 +77,11 @@ void frmVedicResult::ShowCertainty(const pipeline::MatchResult& result) {
     page->insertSpacing(1, 14);
     page->insertWidget(2, lblCertaintyNote);
   }
+}
 
-  const CertaintyLines lines = CertaintyLinesOf(result, session_.LatestEphemeris);
+void frmVedicResult::ShowCertainty(const pipeline::MatchResult& result,
+                                   const std::optional<pipeline::MatchCertainty>& certainty) {
+  const session::CertaintyLines lines = session::CertaintyLinesOf(result, certainty);
   Show(lblMUniversalTime, lines.BoyTime);
   Show(lblFUniversalTime, lines.GirlTime);
   Show(lblMMoonStay, lines.BoyMoon);

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-
 namespace gunamela::ui {
 
 using pipeline::PanelField;
@@ -54,6 +53,18 @@ DetailTexts DetailLabelTexts(const pipeline::BirthDetails& d, Person who) {
                       std::to_string(d.Minute) + ":" + std::to_string(d.Second);
   texts.PlaceOfBirth = owner + "Place Of Birth: " + d.Place;
   return texts;
+}
+
+bool IsFromReading(const pipeline::MatchResult& result) {
+  return !result.BoyMoon && !result.GirlMoon;
+}
+
+std::string ReadingOnlyText(const pipeline::MatchResult& result, Person who) {
+  const bool boy = who == Person::Boy;
+  return "Moon sign (rashi): " + (boy ? result.BoySign : result.GirlSign) +
+         "\nBirth star (nakshatra): " + (boy ? result.BoyNakshatra : result.GirlNakshatra) +
+         "\n\nThis match was opened from a saved reading. A reading holds each person's sign "
+         "and star only: no name, date, time or place of birth.";
 }
 
 int PageAfter(int page, Paging direction) {

@@ -1,7 +1,6 @@
 // The decisions of the windows, kept out of their slots so that they can be
-// read and tested on their own: which page
-// a paging button shows, which report a tab has, the detail label texts,
-// the place lookup and when closing a window ends the program.
+// read and tested on their own: which page a paging button shows, which
+// report a tab has, the detail label texts and the place lookup.
 #pragma once
 
 #include <optional>
@@ -45,6 +44,14 @@ struct DetailTexts {
 };
 DetailTexts DetailLabelTexts(const pipeline::BirthDetails& details, pipeline::Person who);
 
+// Whether a match was scored from a saved reading: it has no charts.
+bool IsFromReading(const pipeline::MatchResult& result);
+
+// What the birth details page says of one person of a match from a saved
+// reading, in place of the detail labels: the sign and the star, and that a
+// reading holds nothing more.
+std::string ReadingOnlyText(const pipeline::MatchResult& result, pipeline::Person who);
+
 enum class Paging { Back, Next };
 
 // The page a paging button on `page` (from 1) shows.
@@ -52,11 +59,5 @@ int PageAfter(int page, Paging direction);
 
 // The report of a top tab (from 1); the about tab has none.
 std::optional<report::ReportKind> ReportKindOfTab(int tab);
-
-// ---- The program's end ---------------------------------------------------
-
-// Closing the input or the result window ends the program, unless the
-// window closes because the other one has just taken its place.
-constexpr bool ClosingEndsProgram(bool switching_windows) { return !switching_windows; }
 
 }  // namespace gunamela::ui

@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "session/commands.h"
 #include "session/platform.h"
 #include "session/session.h"
-#include "session/commands.h"
 
 namespace gunamela::ui {
 

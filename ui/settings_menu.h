@@ -11,7 +11,7 @@ class QMenu;
 namespace gunamela::session {
 class Platform;
 struct Session;
-}  // namespace gunamela::app
+}  // namespace gunamela::session
 
 namespace gunamela::ui {
 

@@ -1,6 +1,6 @@
 // The time-zone picker's catalogue: 71 named zones in list order, each with
-// the correction from local time to Greenwich time that the picker writes
-// into a panel's zone fields. The values are never read out of the texts.
+// the correction from local time to Greenwich time, from which the picker
+// writes a panel's zone fields. The values are never read out of the texts.
 #pragma once
 
 #include <array>
@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "astro/ephemeris.h"
 
 namespace gunamela::ui {
 
@@ -123,16 +125,27 @@ static_assert([] {
   return true;
 }());
 
-// The texts the picker writes for catalogue row `row` ("-5", "-30");
-// none for a position outside the list, as when nothing is selected.
-struct ZoneTexts {
+// What the picker writes for catalogue row `row`: the magnitudes of the
+// hours and minutes ("5", "30") and the zone's direction. A negative value
+// in the catalogue is a zone ahead of Greenwich (its clocks show a later
+// time), a positive one a zone behind it; a zero offset leaves the
+// direction to the longitude, where it changes nothing. None for a
+// position outside the list, as when nothing is selected.
+struct ZonePick {
   std::string Hours;
   std::string Minutes;
+  astro::ZoneDirection Direction = astro::ZoneDirection::FollowLongitude;
 };
-inline std::optional<ZoneTexts> ZoneTextsAt(int row) {
+inline std::optional<ZonePick> ZonePickAt(int row) {
   if (row < 0 || row >= static_cast<int>(kTimeZones.size())) return std::nullopt;
   const auto& entry = kTimeZones[static_cast<std::size_t>(row)];
-  return ZoneTexts{std::to_string(entry.Hours), std::to_string(entry.Minutes)};
+  const int hours = entry.Hours < 0 ? -entry.Hours : entry.Hours;
+  const int minutes = entry.Minutes < 0 ? -entry.Minutes : entry.Minutes;
+  ZonePick pick{std::to_string(hours), std::to_string(minutes),
+                astro::ZoneDirection::FollowLongitude};
+  if (entry.Hours < 0 || entry.Minutes < 0) pick.Direction = astro::ZoneDirection::East;
+  if (entry.Hours > 0 || entry.Minutes > 0) pick.Direction = astro::ZoneDirection::West;
+  return pick;
 }
 
 }  // namespace gunamela::ui
