@@ -249,7 +249,7 @@ class StartUpTest : public QObject {
       platform.WriteSetting("Settings", report::ShiftText("Duration"), "x");
       QCOMPARE(platform.ReadSetting("Settings", report::ShiftText("Duration")), std::string());
       app::UpdateReminder(platform);
-      ui::frmMain* input = app::StartUp(true, h_->session, platform);
+      ui::frmMain* input = app::StartUp(true, platform, h_->navigator);
       QVERIFY(input != nullptr);
       QCOMPARE(OpenWindows("frmMain").size(), 1);
     }
@@ -324,7 +324,7 @@ class StartUpTest : public QObject {
     const auto settings_before = h_->platform.settings;
     h_->platform.yes_no_answers.push_back(answer);
 
-    ui::frmMain* input = app::StartUp(first_instance, h_->session, h_->platform);
+    ui::frmMain* input = app::StartUp(first_instance, h_->platform, h_->navigator);
 
     if (!first_instance) {
       QVERIFY(input == nullptr);

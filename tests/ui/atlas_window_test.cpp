@@ -1,7 +1,8 @@
 // The offline atlas on the input window: what choosing a place writes into a
 // panel for the birth date and time, the atlas window's list, the type-ahead
 // on the City field, zone fields that follow the date, and the warning for a
-// local time that the clocks skipped or repeated.
+// local time that the clocks skipped or repeated, whose question waits for
+// Match Kundali.
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include "session/atlas_fill.h"
 #include "ui/frm_atlas.h"
 #include "ui/panel_atlas.h"
+#include "ui/time_zones.h"
 #include "window_test_support.h"
 
 using namespace gunamela;
@@ -55,18 +57,18 @@ QString Fields(const pipeline::PanelTexts& p) {
       .arg(QString::fromStdString(p.City), QString::fromStdString(p.State),
            QString::fromStdString(p.Country), QString::fromStdString(p.LatitudeDegrees),
            QString::fromStdString(p.LatitudeMinutes),
-           p.North && !p.South   ? QStringLiteral("N")
-           : p.South && !p.North ? QStringLiteral("S")
-                                 : QStringLiteral("?"),
+           !p.LatitudeSide                               ? QStringLiteral("?")
+           : *p.LatitudeSide == astro::NorthSouth::North ? QStringLiteral("N")
+                                                         : QStringLiteral("S"),
            QString::fromStdString(p.LongitudeDegrees), QString::fromStdString(p.LongitudeMinutes),
-           p.East && !p.West   ? QStringLiteral("E")
-           : p.West && !p.East ? QStringLiteral("W")
-                               : QStringLiteral("?"))
+           !p.LongitudeSide                            ? QStringLiteral("?")
+           : *p.LongitudeSide == astro::EastWest::East ? QStringLiteral("E")
+                                                       : QStringLiteral("W"))
       .arg(QString::fromStdString(p.ZoneHour), QString::fromStdString(p.ZoneMinute),
            p.DaylightSaving ? QStringLiteral("yes") : QStringLiteral("no"),
-           !p.ZoneEast   ? QStringLiteral("unset")
-           : *p.ZoneEast ? QStringLiteral("yes")
-                         : QStringLiteral("no"),
+           p.ZoneSide == astro::ZoneDirection::FollowLongitude ? QStringLiteral("unset")
+           : p.ZoneSide == astro::ZoneDirection::East          ? QStringLiteral("yes")
+                                                               : QStringLiteral("no"),
            QString::fromStdString(p.ZoneAbbreviation));
 }
 
@@ -196,14 +198,14 @@ class AtlasWindowTest : public QObject {
     const atlas::Place place = OnlyPlace(qPrintable(full_name));
     pipeline::PanelTexts panel;
     SetMoment(panel, {year, month, day, hour, minute});
-    ui::FillPlace(panel, place);
+    session::FillPlace(panel, place);
 
-    ui::ZoneMemory memory;
+    session::ZoneMemory memory;
     memory.zone = place.zone;
     memory.place = place.name;
-    const ui::ZoneStep step = ui::ZoneStepFor(memory, ui::BirthMomentOf(panel));
-    QCOMPARE(int(step.kind), int(ui::ZoneStep::Kind::Write));
-    ui::FillZone(panel, step.reading);
+    const session::ZoneStep step = session::ZoneStepFor(memory, session::BirthMomentOf(panel));
+    QCOMPARE(int(step.kind), int(session::ZoneStep::Kind::Write));
+    session::FillZone(panel, step.reading);
     QCOMPARE(Fields(panel), fields);
     QCOMPARE(ChartTime(panel), chart_time);
   }
@@ -237,77 +239,78 @@ class AtlasWindowTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, first_button);
     QFETCH(QString, second_button);
-    ui::ZoneMemory memory;
+    session::ZoneMemory memory;
     memory.zone = "America/New_York";
     memory.place = "New York";
-    const ui::BirthMoment moment{2021, month, day, hour, 30};
-    const ui::ZoneStep step = ui::ZoneStepFor(memory, moment);
-    QCOMPARE(int(step.kind), int(ui::ZoneStep::Kind::Ask));
+    const session::BirthMoment moment{2021, month, day, hour, 30};
+    const session::ZoneStep step = session::ZoneStepFor(memory, moment);
+    QCOMPARE(int(step.kind), int(session::ZoneStep::Kind::Ask));
     QVERIFY(step.choice && step.at);
     QCOMPARE(QString::fromStdString(step.choice->text), text);
     QCOMPARE(QString::fromStdString(step.choice->first_button), first_button);
     QCOMPARE(QString::fromStdString(step.choice->second_button), second_button);
 
     // The answer holds for the same clock change, not for another year's.
-    const atlas::ZoneReading second = ui::Remember(memory, moment, *step.at, false);
+    const atlas::ZoneReading second = session::Remember(memory, moment, *step.at, false);
     QCOMPARE(memory.reading->offset_minutes, second.offset_minutes);
-    const ui::ZoneStep again = ui::ZoneStepFor(memory, {2021, month, day, hour, 45});
-    QCOMPARE(int(again.kind), int(ui::ZoneStep::Kind::Write));
+    const session::ZoneStep again = session::ZoneStepFor(memory, {2021, month, day, hour, 45});
+    QCOMPARE(int(again.kind), int(session::ZoneStep::Kind::Write));
     QCOMPARE(again.reading.offset_minutes, second.offset_minutes);
-    const ui::ZoneStep next_year = ui::ZoneStepFor(memory, {2022, month, day, hour, 30});
-    QVERIFY(next_year.kind != ui::ZoneStep::Kind::Write ||
+    const session::ZoneStep next_year = session::ZoneStepFor(memory, {2022, month, day, hour, 30});
+    QVERIFY(next_year.kind != session::ZoneStep::Kind::Write ||
             next_year.at->kind == atlas::LocalTimeKind::Unique);
   }
 
   void followRules() {
-    ui::ZoneMemory memory;
+    session::ZoneMemory memory;
     memory.zone = "Europe/Madrid";
     memory.place = "Madrid";
-    ui::Remember(memory, ui::ZoneForBirth(memory.zone, {1990, 1, 15, 10, 0}).zone->before);
+    session::Remember(memory,
+                      session::ZoneForBirth(memory.zone, {1990, 1, 15, 10, 0}).zone->before);
 
     // Typing a place stops the following but keeps the zone's direction,
     // which the fields still hold.
-    ui::ZoneMemory place_typed = memory;
-    ui::Forget(place_typed, ui::PanelEdit::PlaceTyped);
+    session::ZoneMemory place_typed = memory;
+    session::Forget(place_typed, session::PanelEdit::PlaceTyped);
     QVERIFY(!place_typed.Follows());
     QVERIFY(place_typed.reading && place_typed.reading->east);
-    QCOMPARE(int(ui::ZoneStepFor(place_typed, {1990, 7, 15, 10, 0}).kind),
-             int(ui::ZoneStep::Kind::Keep));
+    QCOMPARE(int(session::ZoneStepFor(place_typed, {1990, 7, 15, 10, 0}).kind),
+             int(session::ZoneStep::Kind::Keep));
 
     // A typed zone is the person's own, read by the longitude as before.
-    ui::ZoneMemory zone_typed = memory;
-    ui::Forget(zone_typed, ui::PanelEdit::ZoneTyped);
+    session::ZoneMemory zone_typed = memory;
+    session::Forget(zone_typed, session::PanelEdit::ZoneTyped);
     QVERIFY(!zone_typed.Follows());
     QVERIFY(!zone_typed.reading);
 
     // 31 April is no day: the fields wait for a real date.
-    QCOMPARE(int(ui::ZoneStepFor(memory, {1990, 4, 31, 10, 0}).kind),
-             int(ui::ZoneStep::Kind::Keep));
+    QCOMPARE(int(session::ZoneStepFor(memory, {1990, 4, 31, 10, 0}).kind),
+             int(session::ZoneStep::Kind::Keep));
 
-    ui::ZoneMemory unknown;
+    session::ZoneMemory unknown;
     unknown.zone = "Atlantis/Capital";
-    const ui::ZoneStep fail = ui::ZoneStepFor(unknown, {1990, 1, 1, 0, 0});
-    QCOMPARE(int(fail.kind), int(ui::ZoneStep::Kind::Fail));
+    const session::ZoneStep fail = session::ZoneStepFor(unknown, {1990, 1, 1, 0, 0});
+    QCOMPARE(int(fail.kind), int(session::ZoneStep::Kind::Fail));
     QVERIFY(QString::fromStdString(fail.error).contains(QLatin1String("Atlantis/Capital")));
   }
 
   void smallTexts() {
-    QCOMPARE(QString::fromStdString(ui::NotFoundText("Qqzx")),
+    QCOMPARE(QString::fromStdString(session::NotFoundText("Qqzx")),
              QStringLiteral("No place named \"Qqzx\" is in the atlas."));
-    QCOMPARE(QString::fromStdString(ui::PopulationText(4631392)), QStringLiteral("4,631,392"));
-    QCOMPARE(QString::fromStdString(ui::PopulationText(999)), QStringLiteral("999"));
-    QCOMPARE(QString::fromStdString(ui::PopulationText(1000)), QStringLiteral("1,000"));
-    QCOMPARE(QString::fromStdString(ui::PopulationText(0)), QString());
-    QCOMPARE(QString::fromStdString(ui::PlaceSummary(OnlyPlace("Madrid, Madrid, Spain"))),
+    QCOMPARE(QString::fromStdString(session::PopulationText(4631392)), QStringLiteral("4,631,392"));
+    QCOMPARE(QString::fromStdString(session::PopulationText(999)), QStringLiteral("999"));
+    QCOMPARE(QString::fromStdString(session::PopulationText(1000)), QStringLiteral("1,000"));
+    QCOMPARE(QString::fromStdString(session::PopulationText(0)), QString());
+    QCOMPARE(QString::fromStdString(session::PlaceSummary(OnlyPlace("Madrid, Madrid, Spain"))),
              QStringLiteral("40°25' N, 3°42' W, Europe/Madrid"));
-    QCOMPARE(QString::fromStdString(ui::ZoneNoteText("Asia/Kolkata", "IST", 330)),
+    QCOMPARE(QString::fromStdString(session::ZoneNoteText("Asia/Kolkata", "IST", 330)),
              QStringLiteral("Asia/Kolkata: IST +5:30"));
-    QCOMPARE(QString::fromStdString(ui::ZoneNoteText("Asia/Kathmandu", "", 345)),
+    QCOMPARE(QString::fromStdString(session::ZoneNoteText("Asia/Kathmandu", "", 345)),
              QStringLiteral("Asia/Kathmandu: UTC+5:45"));
     // The DST box moves the clocks an hour ahead on either side of Greenwich.
-    QCOMPARE(ui::OffsetOfFields(1, 0, true, true), 120);
-    QCOMPARE(ui::OffsetOfFields(5, 0, true, false), -240);
-    QCOMPARE(ui::OffsetOfFields(3, 30, false, false), -210);
+    QCOMPARE(session::OffsetOfFields(1, 0, true, true), 120);
+    QCOMPARE(session::OffsetOfFields(5, 0, true, false), -240);
+    QCOMPARE(session::OffsetOfFields(3, 30, false, false), -210);
   }
 
   // ---- The atlas window ---------------------------------------------------------
@@ -400,7 +403,7 @@ class AtlasWindowTest : public QObject {
     QVERIFY(h_->platform.choices.empty());
     // The girl's panel is left alone.
     QCOMPARE(window_->ReadPanel(Person::Girl).City, std::string());
-    QVERIFY(!window_->ReadPanel(Person::Girl).ZoneEast);
+    QVERIFY(window_->ReadPanel(Person::Girl).ZoneSide == astro::ZoneDirection::FollowLongitude);
   }
 
   void notFoundChangesNothing() {
@@ -435,7 +438,7 @@ class AtlasWindowTest : public QObject {
     QVERIFY(completer != nullptr);
     QAbstractItemModel* offered = completer->completionModel();
     QVERIFY(offered->rowCount() >= 5);
-    QVERIFY(offered->rowCount() <= static_cast<int>(ui::kTypeAheadPlaces));
+    QVERIFY(offered->rowCount() <= static_cast<int>(session::kTypeAheadPlaces));
     QCOMPARE(offered->index(0, 0).data().toString(),
              QStringLiteral("Springfield, Missouri, United States of America"));
     int illinois = -1;
@@ -457,7 +460,7 @@ class AtlasWindowTest : public QObject {
     QCOMPARE(city->text(), QStringLiteral("Springfield"));
     QCOMPARE(Get<QLabel>(QStringLiteral("lblFZoneNote"))->text(),
              QStringLiteral("America/Chicago: CST -6:00"));
-    QVERIFY(!window_->ReadPanel(Person::Boy).ZoneEast);
+    QVERIFY(window_->ReadPanel(Person::Boy).ZoneSide == astro::ZoneDirection::FollowLongitude);
   }
 
   void typeAheadWaitsForTwoLetters() {
@@ -497,7 +500,7 @@ class AtlasWindowTest : public QObject {
     pipeline::PanelTexts panel = window_->ReadPanel(Person::Boy);
     QCOMPARE(panel.City, std::string("Madrid"));
     QCOMPARE(panel.ZoneHour, std::string());
-    QVERIFY(!panel.ZoneEast);
+    QVERIFY(panel.ZoneSide == astro::ZoneDirection::FollowLongitude);
     QVERIFY(h_->platform.messages.empty());
     Get<QComboBox>(QStringLiteral("cboMDate"))->setCurrentIndex(29);  // 30 April
     panel = window_->ReadPanel(Person::Boy);
@@ -510,23 +513,34 @@ class AtlasWindowTest : public QObject {
     QTest::newRow("zone hour typed") << "txtMZoneHour";
     QTest::newRow("zone minute typed") << "txtMZoneMinute";
     QTest::newRow("DST box clicked") << "chkMDST";
+    QTest::newRow("direction chosen") << "cboMZoneDirection";
     QTest::newRow("time-zone picker") << "picker";
   }
   void typedZoneIsNeverOverwritten() {
     QFETCH(QString, edit);
     SetBoyMoment({1990, 1, 15, 10, 0});
     ChooseInAtlasWindow(QStringLiteral("Madrid"), QStringLiteral("Madrid, Madrid, Spain"));
+    QCOMPARE(Get<QLabel>(QStringLiteral("lblMZoneAbbreviation"))->text(), QStringLiteral("CET"));
     if (edit == QLatin1String("chkMDST")) {
       QTest::mouseClick(Get<QCheckBox>(edit), Qt::LeftButton);
+    } else if (edit == QLatin1String("cboMZoneDirection")) {
+      auto* list = Get<QComboBox>(edit);
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Down);
     } else if (edit == QLatin1String("picker")) {
-      window_->WriteZoneTexts(Person::Boy, QStringLiteral("-1"), QStringLiteral("0"));
+      window_->WritePickedZone(Person::Boy, *ui::ZonePickAt(20));  // Central European Time
     } else {
       QLineEdit* box = Get<QLineEdit>(edit);
       box->selectAll();
       Type(box, QStringLiteral("2"));
     }
+    // The zone is the person's own: the atlas's name for it goes, and the
+    // panel reads the direction its list shows, nothing else.
     const pipeline::PanelTexts typed = window_->ReadPanel(Person::Boy);
-    QVERIFY(!typed.ZoneEast);  // read by the old rule
+    QCOMPARE(typed.ZoneAbbreviation, std::string());
+    QCOMPARE(Get<QLabel>(QStringLiteral("lblMZoneAbbreviation"))->text(), QString());
+    QCOMPARE(ui::ZoneDirectionIndex(typed.ZoneSide),
+             Get<QComboBox>(QStringLiteral("cboMZoneDirection"))->currentIndex());
     QCOMPARE(Get<QLabel>(QStringLiteral("lblMZoneNote"))->text(), QString());
 
     Get<QComboBox>(QStringLiteral("cboMMonth"))->setCurrentIndex(6);
@@ -534,6 +548,7 @@ class AtlasWindowTest : public QObject {
     QCOMPARE(after.ZoneHour, typed.ZoneHour);
     QCOMPARE(after.ZoneMinute, typed.ZoneMinute);
     QCOMPARE(after.DaylightSaving, typed.DaylightSaving);
+    QVERIFY(after.ZoneSide == typed.ZoneSide);
     QVERIFY(h_->platform.messages.empty());
   }
 
@@ -547,65 +562,158 @@ class AtlasWindowTest : public QObject {
     Get<QComboBox>(QStringLiteral("cboMMonth"))->setCurrentIndex(6);
     const pipeline::PanelTexts panel = window_->ReadPanel(Person::Boy);
     QCOMPARE(panel.ZoneHour, std::string("1"));
-    QVERIFY(!panel.DaylightSaving);              // no longer follows
-    QVERIFY(panel.ZoneEast && *panel.ZoneEast);  // but +1 is still east of Greenwich
+    QVERIFY(!panel.DaylightSaving);  // no longer follows
+    // but +1 is still east of Greenwich, and still named
+    QVERIFY(panel.ZoneSide == astro::ZoneDirection::East);
+    QCOMPARE(panel.ZoneAbbreviation, std::string("CET"));
     QCOMPARE(ChartTime(panel), QStringLiteral("UT 09:00, CET +1:00"));
   }
 
-  void skippedOrRepeatedTimeAsks_data() {
+  void skippedOrRepeatedTimeWaitsForTheAnswer_data() {
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
     QTest::addColumn<int>("hour");
     QTest::addColumn<bool>("take_first");
     QTest::addColumn<QString>("first_button");
+    QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("chart_time");
-    QTest::newRow("skipped, standard time") << 3 << 14 << 2 << true << "EST -5:00"
-                                            << "UT 07:30, EST -5:00";
-    QTest::newRow("skipped, summer time") << 3 << 14 << 2 << false << "EST -5:00"
-                                          << "UT 06:30, EDT -4:00";
-    QTest::newRow("repeated, the first") << 11 << 7 << 1 << true << "The first, EDT -4:00"
-                                         << "UT 05:30, EDT -4:00";
-    QTest::newRow("repeated, the second") << 11 << 7 << 1 << false << "The first, EDT -4:00"
-                                          << "UT 06:30, EST -5:00";
+    QTest::newRow("skipped, standard time")
+        << 3 << 14 << 2 << true << "EST -5:00"
+        << "02:30 on 14 March 2021 never happened in New York: the clocks went forward. Match "
+           "Kundali will ask which clock the birth time was read on."
+        << "UT 07:30, EST -5:00";
+    QTest::newRow("skipped, summer time")
+        << 3 << 14 << 2 << false << "EST -5:00"
+        << "02:30 on 14 March 2021 never happened in New York: the clocks went forward. Match "
+           "Kundali will ask which clock the birth time was read on."
+        << "UT 06:30, EDT -4:00";
+    QTest::newRow("repeated, the first")
+        << 11 << 7 << 1 << true << "The first, EDT -4:00"
+        << "01:30 on 7 November 2021 happened twice in New York: the clocks went back. Match "
+           "Kundali will ask which of the two was the birth."
+        << "UT 05:30, EDT -4:00";
+    QTest::newRow("repeated, the second")
+        << 11 << 7 << 1 << false << "The first, EDT -4:00"
+        << "01:30 on 7 November 2021 happened twice in New York: the clocks went back. Match "
+           "Kundali will ask which of the two was the birth."
+        << "UT 06:30, EST -5:00";
   }
-  void skippedOrRepeatedTimeAsks() {
+  void skippedOrRepeatedTimeWaitsForTheAnswer() {
     QFETCH(int, month);
     QFETCH(int, day);
     QFETCH(int, hour);
     QFETCH(bool, take_first);
     QFETCH(QString, first_button);
+    QFETCH(QString, warning);
     QFETCH(QString, chart_time);
     SetBoyMoment({2021, month, day, hour, 30});
     h_->platform.choice_answers = {take_first};
     ChooseInAtlasWindow(QStringLiteral("New York"),
                         QStringLiteral("New York, New York, United States of America"));
+    // Nothing is asked yet: the warning stands beside the zone fields, which
+    // hold the reading in force before the change.
+    QVERIFY(h_->platform.choices.empty());
+    auto* shown = Get<QLabel>(QStringLiteral("lblMZoneWarning"));
+    QVERIFY(shown->isVisibleTo(window_));
+    QCOMPARE(shown->text(), warning);
+    QVERIFY(window_->Atlas(Person::Boy).QuestionWaiting());
+    // Before the change: EST in March, EDT in November.
+    QCOMPARE(Get<QCheckBox>(QStringLiteral("chkMDST"))->isChecked(), month == 11);
+
+    // What Match Kundali does before it calculates.
+    window_->Atlas(Person::Boy).AskAboutTheBirthTime();
     QCOMPARE(h_->platform.choices.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(h_->platform.choices.front().First), first_button);
     QCOMPARE(ChartTime(window_->ReadPanel(Person::Boy)), chart_time);
-    QCOMPARE(Get<QLineEdit>(QStringLiteral("txtMZoneHour"))->text(), QStringLiteral("5"));
+    QVERIFY(!shown->isVisibleTo(window_));
+    QVERIFY(!window_->Atlas(Person::Boy).QuestionWaiting());
 
-    // Moving within the same clock change asks no more.
+    // Moving within the same clock change neither warns nor asks again.
     Get<QComboBox>(QStringLiteral("cboMMM"))->setCurrentIndex(45);
     QCOMPARE(h_->platform.choices.size(), std::size_t{1});
+    QVERIFY(!shown->isVisibleTo(window_));
     QCOMPARE(ChartTime(window_->ReadPanel(Person::Boy)).section(QLatin1Char(','), 1),
              chart_time.section(QLatin1Char(','), 1));
+    window_->Atlas(Person::Boy).AskAboutTheBirthTime();  // nothing waits
+    QCOMPARE(h_->platform.choices.size(), std::size_t{1});
   }
 
-  void changingIntoASkippedTimeAsks() {
+  void changingIntoASkippedTimeWarns() {
     SetBoyMoment({2021, 3, 14, 1, 30});
     ChooseInAtlasWindow(QStringLiteral("New York"),
                         QStringLiteral("New York, New York, United States of America"));
-    QVERIFY(h_->platform.choices.empty());
+    auto* warning = Get<QLabel>(QStringLiteral("lblMZoneWarning"));
+    QVERIFY(!warning->isVisibleTo(window_));
     QVERIFY(!Get<QCheckBox>(QStringLiteral("chkMDST"))->isChecked());
-    h_->platform.choice_answers = {false};
     Get<QComboBox>(QStringLiteral("cboMHH"))->setCurrentIndex(2);
-    QCOMPARE(h_->platform.choices.size(), std::size_t{1});
-    QVERIFY(QString::fromStdString(h_->platform.choices.front().Text)
-                .contains(QLatin1String("went forward")));
+    QVERIFY(h_->platform.choices.empty());
+    QVERIFY(warning->isVisibleTo(window_));
+    QVERIFY(warning->text().contains(QLatin1String("went forward")));
+    QVERIFY(!Get<QCheckBox>(QStringLiteral("chkMDST"))->isChecked());  // EST until answered
+    Get<QComboBox>(QStringLiteral("cboMHH"))->setCurrentIndex(3);      // 03:30, after the change
     QVERIFY(Get<QCheckBox>(QStringLiteral("chkMDST"))->isChecked());
-    Get<QComboBox>(QStringLiteral("cboMHH"))->setCurrentIndex(3);  // 03:30, after the change
-    QVERIFY(Get<QCheckBox>(QStringLiteral("chkMDST"))->isChecked());
+    QVERIFY(!warning->isVisibleTo(window_));
+    QVERIFY(!window_->Atlas(Person::Boy).QuestionWaiting());
+    QVERIFY(h_->platform.choices.empty());
+  }
+
+  // The question used to pop up while the person was still typing the hour
+  // and took the next keystrokes. Now the keystrokes reach the list, and the
+  // question comes with Match Kundali, before the calculation.
+  void theQuestionWaitsForMatchKundali() {
+    pipeline::PanelTexts boy = pipeline::SampleBoy();
+    SetMoment(boy, {2021, 3, 14, 0, 30});
+    window_->FillPanel(Person::Boy, boy);
+    window_->FillPanel(Person::Girl, pipeline::SampleGirl());
+    ChooseInAtlasWindow(QStringLiteral("New York"),
+                        QStringLiteral("New York, New York, United States of America"));
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    auto* hour = Get<QComboBox>(QStringLiteral("cboMHH"));
+    auto* warning = Get<QLabel>(QStringLiteral("lblMZoneWarning"));
+    hour->setFocus();
+
+    QTest::keyClicks(hour, QStringLiteral("2"));
+    QCOMPARE(hour->currentIndex(), 2);
+    QVERIFY(h_->platform.choices.empty());
+    QVERIFY(warning->isVisibleTo(window_));
+    QTest::keyClicks(hour, QStringLiteral("3"));  // "23": the list took the keystroke
+    QCOMPARE(hour->currentIndex(), 23);
+    QVERIFY(!warning->isVisibleTo(window_));
+    QCOMPARE(QApplication::focusWidget(), hour);
+    // A pause, so that the list's search starts afresh.
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    QTest::keyClick(hour, Qt::Key_Home);
+    QTest::keyClicks(hour, QStringLiteral("2"));
+    QCOMPARE(hour->currentIndex(), 2);
+    QVERIFY(warning->isVisibleTo(window_));
+    QVERIFY(h_->platform.choices.empty());
+
+    h_->platform.choice_answers = {false};  // the clock had gone forward: EDT
+    QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdCalculate")), Qt::LeftButton);
     QCOMPARE(h_->platform.choices.size(), std::size_t{1});
+    QVERIFY(h_->platform.messages.empty());
+    QVERIFY(h_->session.LatestResult.has_value());
+    const pipeline::MatchResult& match = *h_->session.LatestResult;
+    QCOMPARE(match.BoyDetails.ZoneAbbreviation, std::string("EDT"));
+    QVERIFY(match.BoyMoon.has_value());
+    QCOMPARE(QString::fromStdString(pipeline::UniversalTimeText(match.BoyMoon->time,
+                                                                match.BoyDetails.ZoneAbbreviation)),
+             QStringLiteral("UT 06:30, EDT -4:00"));
+  }
+
+  void aFaultIsToldBeforeTheQuestion() {
+    pipeline::PanelTexts boy = pipeline::SampleBoy();
+    SetMoment(boy, {2021, 3, 14, 2, 30});
+    window_->FillPanel(Person::Boy, boy);
+    ChooseInAtlasWindow(QStringLiteral("New York"),
+                        QStringLiteral("New York, New York, United States of America"));
+    QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdCalculate")), Qt::LeftButton);
+    QCOMPARE(h_->platform.MessageTexts(),
+             std::vector<std::string>{"Please Enter Your Partner's Name"});
+    QVERIFY(h_->platform.choices.empty());
+    QVERIFY(window_->Atlas(Person::Boy).QuestionWaiting());
   }
 
   void atlasZoneReachesTheMatch() {
@@ -617,7 +725,7 @@ class AtlasWindowTest : public QObject {
     QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdCalculate")), Qt::LeftButton);
     QVERIFY(h_->session.LatestResult.has_value());
     const pipeline::BirthDetails& details = h_->session.LatestResult->BoyDetails;
-    QVERIFY(details.ZoneEast && *details.ZoneEast);
+    QVERIFY(details.ZoneSide == astro::ZoneDirection::East);
     QCOMPARE(details.ZoneAbbreviation, std::string("CET"));
     QCOMPARE(details.Place, std::string("Madrid, Madrid, Spain"));
     QVERIFY(h_->session.LatestResult->BoyMoon.has_value());

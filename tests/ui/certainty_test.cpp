@@ -23,6 +23,12 @@ const pipeline::MatchResult& SampleMatch() {
   return match;
 }
 
+// What the birth details page says of a match computed with the series.
+session::CertaintyLines SeriesLinesOf(const pipeline::MatchResult& match) {
+  return session::CertaintyLinesOf(match,
+                                   pipeline::AssessCertainty(match, astro::SeriesMoon(), nullptr));
+}
+
 // The sample boy born at a time when his Moon is a few minutes from the
 // edge of its nakshatra or sign, so that the match is sensitive: found by
 // stepping through two days.
@@ -35,7 +41,7 @@ const pipeline::PanelTexts& SensitiveBoy() {
       p.HourIndex = minutes % (24 * 60) / 60;
       p.MinuteIndex = minutes % 60;
       const auto match = pipeline::MatchFromPanels(p, PuneGirl());
-      if (!ui::CertaintyLinesOf(match, astro::Ephemeris::Series).Note.empty()) return p;
+      if (!SeriesLinesOf(match).Note.empty()) return p;
     }
     qFatal("no sensitive birth time in two days");
   }();
@@ -43,7 +49,8 @@ const pipeline::PanelTexts& SensitiveBoy() {
 }
 
 std::string SettingKey() {
-  return std::string(ui::kMoonSettingSection) + "/" + report::ShiftText(ui::kMoonSettingKey);
+  return std::string(session::kMoonSettingSection) + "/" +
+         report::ShiftText(session::kMoonSettingKey);
 }
 
 QStringList MenuTexts(const QMenuBar* bar) {
@@ -60,8 +67,10 @@ class CertaintyTest : public QObject {
  private:
   std::unique_ptr<Harness> h_;
 
-  ui::frmVedicResult* Open(const pipeline::MatchResult& match) {
-    auto* window = new ui::frmVedicResult(h_->session, h_->platform, match);
+  ui::frmVedicResult* Open(const pipeline::MatchResult& match,
+                           const std::optional<pipeline::MatchCertainty>& certainty = {}) {
+    auto* window = new ui::frmVedicResult(h_->session, h_->platform, h_->navigator);
+    window->Fill(match, certainty);
     window->show();
     return window;
   }
@@ -101,8 +110,9 @@ class CertaintyTest : public QObject {
     QVERIFY(Shows(window, window->lblFUniversalTime));
     QVERIFY(Shows(window, window->lblFMoonStay));
 
-    const ui::CertaintyLines lines =
-        ui::CertaintyLinesOf(*h_->session.LatestResult, astro::Ephemeris::Series);
+    const session::CertaintyLines lines =
+        session::CertaintyLinesOf(*h_->session.LatestResult, h_->session.LatestCertainty);
+    QCOMPARE(lines.BoyMoon, SeriesLinesOf(*h_->session.LatestResult).BoyMoon);
     QCOMPARE(window->lblMMoonStay->text(), QString::fromStdString(lines.BoyMoon));
     QCOMPARE(window->lblFMoonStay->text(), QString::fromStdString(lines.GirlMoon));
     // A calm match has nothing to warn about.
@@ -111,7 +121,7 @@ class CertaintyTest : public QObject {
 
   void atlasZoneIsNamed() {
     pipeline::PanelTexts boy = DelhiBoy();
-    boy.ZoneEast = true;
+    boy.ZoneSide = astro::ZoneDirection::East;
     boy.ZoneAbbreviation = "IST";
     ui::frmVedicResult* window = Calculate(boy, PuneGirl());
     QVERIFY(window != nullptr);
@@ -121,8 +131,7 @@ class CertaintyTest : public QObject {
   void sensitiveMatchShowsTheNote() {
     ui::frmVedicResult* window = Calculate(SensitiveBoy(), PuneGirl());
     QVERIFY(window != nullptr);
-    std::string note =
-        ui::CertaintyLinesOf(*h_->session.LatestResult, astro::Ephemeris::Series).Note;
+    std::string note = SeriesLinesOf(*h_->session.LatestResult).Note;
     QVERIFY(!note.empty());
     note.pop_back();  // the last line's end
     QVERIFY(Shows(window, window->lblCertaintyNote));
@@ -137,7 +146,8 @@ class CertaintyTest : public QObject {
     names.BoyNakshatra = "Pushya";
     names.GirlNakshatra = "Rohini";
     const pipeline::MatchResult reading = pipeline::MatchFromReading(names);
-    const ui::CertaintyLines lines = ui::CertaintyLinesOf(reading, astro::Ephemeris::Series);
+    QVERIFY(!pipeline::AssessCertainty(reading, astro::SeriesMoon(), nullptr));
+    const session::CertaintyLines lines = session::CertaintyLinesOf(reading, std::nullopt);
     QVERIFY(lines.BoyTime.empty() && lines.GirlTime.empty() && lines.BoyMoon.empty() &&
             lines.GirlMoon.empty() && lines.Note.empty());
 
@@ -147,7 +157,9 @@ class CertaintyTest : public QObject {
           window->lblFMoonStay, window->lblCertaintyNote}) {
       QVERIFY2(!label->isVisibleTo(window), qPrintable(label->objectName()));
     }
-    QVERIFY(window->lblMPOB->isVisibleTo(window));  // the details themselves stay
+    // In place of the details, what a reading holds.
+    QVERIFY(window->lblMReadingOnly->isVisibleTo(window));
+    QVERIFY(!window->lblMPOB->isVisibleTo(window));
   }
 
   // ---- The precise Moon ---------------------------------------------------------
@@ -165,7 +177,7 @@ class CertaintyTest : public QObject {
     precise->trigger();
     QVERIFY(h_->session.Ephemeris == astro::Ephemeris::Precise);
     QCOMPARE(h_->platform.settings.at(SettingKey()), report::ShiftText("precise"));
-    QVERIFY(ui::StoredEphemeris(h_->platform) == astro::Ephemeris::Precise);
+    QVERIFY(session::StoredEphemeris(h_->platform) == astro::Ephemeris::Precise);
 
     precise->trigger();
     QVERIFY(h_->session.Ephemeris == astro::Ephemeris::Series);
@@ -186,11 +198,12 @@ class CertaintyTest : public QObject {
     QFETCH(QString, stored);
     QFETCH(bool, precise);
     if (!stored.isEmpty()) h_->platform.settings[SettingKey()] = stored.toLatin1().toStdString();
-    QCOMPARE(ui::StoredEphemeris(h_->platform) == astro::Ephemeris::Precise, precise);
+    QCOMPARE(session::StoredEphemeris(h_->platform) == astro::Ephemeris::Precise, precise);
   }
 
   void preciseMoonIsUsed() {
     QVERIFY(astro::PreciseMoonAvailable());
+    h_->session.Models.precise = astro::PreciseMoon();
     {
       ui::frmMain* input = h_->NewInputWindow();
       input->mnuPreciseMoon->trigger();
@@ -210,9 +223,27 @@ class CertaintyTest : public QObject {
     QVERIFY(result.BoyMoon->sidereal_longitude !=
             astro::ComputeMoonChart(input).sidereal_longitude);
 
-    const ui::CertaintyLines lines = ui::CertaintyLinesOf(result, astro::Ephemeris::Precise);
+    QVERIFY(h_->session.LatestCertainty &&
+            h_->session.LatestCertainty->ephemeris == astro::Ephemeris::Precise);
+    const session::CertaintyLines lines =
+        session::CertaintyLinesOf(result, h_->session.LatestCertainty);
     QCOMPARE(window->lblMMoonStay->text(), QString::fromStdString(lines.BoyMoon));
     QVERIFY(window->mnuPreciseMoon->isChecked());
+  }
+
+  // The precise Moon chosen in an earlier run, on a program that cannot
+  // offer it: the window says so once and shows the series' match.
+  void preciseMoonNotOffered() {
+    h_->session.Ephemeris = astro::Ephemeris::Precise;
+    QVERIFY(!h_->session.Models.precise);
+    ui::frmVedicResult* window = Calculate(DelhiBoy(), PuneGirl());
+    QVERIFY(window != nullptr);
+    QCOMPARE(h_->platform.MessageTexts(),
+             std::vector<std::string>{std::string(session::kPreciseMoonUnavailable)});
+    QVERIFY(h_->platform.messages[0].Icon == session::MessageIcon::Information);
+    QVERIFY(h_->session.LatestEphemeris == astro::Ephemeris::Series);
+    QCOMPARE(window->lblMMoonStay->text(),
+             QString::fromStdString(SeriesLinesOf(*h_->session.LatestResult).BoyMoon));
   }
 
   void settingsMenuOnTheResultWindow() {

@@ -2,7 +2,6 @@
 // web address, and answers from a script. Nothing real is ever opened.
 #pragma once
 
-#include <QTextDocument>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -11,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "report/recorded_report.h"
+#include "report/sinks.h"
 #include "session/platform.h"
 
 namespace gunamela::testing {
@@ -50,9 +51,11 @@ class FakePlatform : public session::Platform {
     return Next(save_answers);
   }
   void OpenWebAddress(std::string_view address) override { addresses.emplace_back(address); }
-  bool PrintDocument(const QTextDocument& document) override {
-    ++printed;
-    printed_texts.push_back(document.toPlainText().toStdString());
+  bool PrintReport(const report::RecordedReport& report) override {
+    printed_reports.push_back(report);
+    report::PlainTextSink text;
+    report.ReplayInto(text);
+    printed_texts.push_back(text.Text());
     return printer_ready;
   }
   std::chrono::year_month_day Today() override { return today; }
@@ -84,8 +87,8 @@ class FakePlatform : public session::Platform {
   std::vector<session::FileDialogRequest> open_requests;
   std::vector<session::FileDialogRequest> save_requests;
   std::vector<std::string> addresses;
-  int printed = 0;
-  std::vector<std::string> printed_texts;  // each printed document's text
+  std::vector<report::RecordedReport> printed_reports;  // as the printer got them
+  std::vector<std::string> printed_texts;               // each one's plain text
   int setting_reads = 0;
 
   // The script. An empty file-dialog script answers "cancel".
@@ -96,7 +99,7 @@ class FakePlatform : public session::Platform {
   std::chrono::year_month_day today{std::chrono::year{2024}, std::chrono::month{5},
                                     std::chrono::day{17}};
   std::map<std::string, std::string> settings;
-  bool printer_ready = true;  // false: no printer, PrintDocument fails
+  bool printer_ready = true;  // false: no printer, PrintReport fails
 
   // Runs while a message is "on screen", before the window goes on.
   std::function<void(const Message&)> on_message;

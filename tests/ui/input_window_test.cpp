@@ -1,10 +1,12 @@
 // The input window: its lists and defaults, the keystroke filters, the
-// checks of the calculate command, the place lookup and the web pages.
+// zone direction, the keyboard, the checks of the calculate command, the
+// place lookup and the web pages.
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -13,9 +15,11 @@
 #include <memory>
 
 #include "session/web_pages.h"
+#include "ui/frm_time_zone.h"
 #include "ui/keystroke_filter.h"
 #include "ui/link_label.h"
 #include "ui/rules.h"
+#include "ui/time_zones.h"
 #include "window_test_support.h"
 
 using namespace gunamela;
@@ -111,6 +115,21 @@ class InputWindowTest : public QObject {
       for (const char* box : {"LD", "LM", "LoD", "LoM", "ZoneHour"}) {
         QCOMPARE(Get<QLineEdit>(QStringLiteral("txt") + m + QLatin1String(box))->maxLength(), 3);
       }
+      QCOMPARE(
+          Get<QLineEdit>(QStringLiteral("txt") + m + QStringLiteral("ZoneMinute"))->maxLength(), 2);
+      // The zone's direction is shown, and starts on the old rule.
+      auto* direction = Get<QComboBox>(QStringLiteral("cbo") + m + QStringLiteral("ZoneDirection"));
+      QStringList entries;
+      for (int i = 0; i < direction->count(); ++i) entries << direction->itemText(i);
+      QCOMPARE(entries, (QStringList{"By longitude", "Ahead of GMT (+)",
+                                     QStringLiteral("Behind GMT (\u2212)")}));
+      QCOMPARE(direction->currentIndex(), 0);
+      QVERIFY(!direction->isEditable());
+      QVERIFY(Get<QLabel>(QStringLiteral("lbl") + m + QStringLiteral("ZoneAbbreviation"))
+                  ->text()
+                  .isEmpty());
+      QVERIFY(!Get<QLabel>(QStringLiteral("lbl") + m + QStringLiteral("ZoneWarning"))
+                   ->isVisibleTo(window_));
     }
     QCOMPARE(Get<QPushButton>(QStringLiteral("cmdCalculate"))->text(),
              QStringLiteral("Match &Kundali"));
@@ -288,18 +307,125 @@ class InputWindowTest : public QObject {
     }
   }
 
-  void typedDigitsAndWrittenZone() {
+  void typedDigitsAndPickedZone() {
     // Typed through the keyboard, the zone minute box holds two digits; the
-    // picker's "-30" stands in it whole and is read as written.
+    // picker writes magnitudes and the direction beside them.
     auto* minute = Get<QLineEdit>(QStringLiteral("txtMZoneMinute"));
     Type(minute, QStringLiteral("345"));
     QCOMPARE(minute->text(), QStringLiteral("34"));
-    window_->WriteZoneTexts(pipeline::Person::Boy, QStringLiteral("-5"), QStringLiteral("-30"));
-    QCOMPARE(minute->text(), QStringLiteral("-30"));
-    QCOMPARE(window_->ReadPanel(pipeline::Person::Boy).ZoneMinute, std::string("-30"));
-    QCOMPARE(window_->ReadPanel(pipeline::Person::Boy).ZoneHour, std::string("-5"));
+    window_->WritePickedZone(pipeline::Person::Boy, *ui::ZonePickAt(34));  // Indian Time
+    const PanelTexts panel = window_->ReadPanel(pipeline::Person::Boy);
+    QCOMPARE(panel.ZoneHour, std::string("5"));
+    QCOMPARE(panel.ZoneMinute, std::string("30"));
+    QVERIFY(panel.ZoneSide == astro::ZoneDirection::East);
+    QCOMPARE(Get<QComboBox>(QStringLiteral("cboMZoneDirection"))->currentText(),
+             QStringLiteral("Ahead of GMT (+)"));
     QVERIFY(h_->platform.messages.empty());
   }
+
+  // What the panel shows is what it reads, and what it reads it shows.
+  void panelReadsWhatItShows_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("abbreviation");
+    QTest::newRow("by longitude") << int(astro::ZoneDirection::FollowLongitude) << "";
+    QTest::newRow("ahead, named") << int(astro::ZoneDirection::East) << "IST";
+    QTest::newRow("behind, named") << int(astro::ZoneDirection::West) << "EST";
+  }
+  void panelReadsWhatItShows() {
+    QFETCH(int, direction);
+    QFETCH(QString, abbreviation);
+    PanelTexts written = pipeline::SampleBoy();
+    written.ZoneSide = static_cast<astro::ZoneDirection>(direction);
+    written.ZoneAbbreviation = abbreviation.toStdString();
+    written.LongitudeSide.reset();  // no option chosen stays none
+    window_->FillPanel(pipeline::Person::Boy, written);
+    const PanelTexts read = window_->ReadPanel(pipeline::Person::Boy);
+    QVERIFY(read.ZoneSide == written.ZoneSide);
+    QCOMPARE(read.ZoneAbbreviation, written.ZoneAbbreviation);
+    QVERIFY(!read.LongitudeSide);
+    QVERIFY(read.LatitudeSide == astro::NorthSouth::North);
+    QCOMPARE(
+        Get<QComboBox>(QStringLiteral("cboMZoneDirection"))->currentText(),
+        QString::fromUtf8(
+            ui::kZoneDirections[static_cast<std::size_t>(ui::ZoneDirectionIndex(written.ZoneSide))]
+                .text.data()));
+    QCOMPARE(Get<QLabel>(QStringLiteral("lblMZoneAbbreviation"))->text(), abbreviation);
+
+    // The person's own choice of direction makes the zone theirs: the
+    // atlas's name for it goes.
+    auto* list = Get<QComboBox>(QStringLiteral("cboMZoneDirection"));
+    Activate();
+    list->setFocus();
+    const int other = list->currentIndex() == 0 ? 1 : 0;
+    QTest::keyClick(list, other == 1 ? Qt::Key_Down : Qt::Key_Home);
+    QCOMPARE(list->currentIndex(), other);
+    const PanelTexts chosen = window_->ReadPanel(pipeline::Person::Boy);
+    QVERIFY(chosen.ZoneSide == ui::kZoneDirections[static_cast<std::size_t>(other)].direction);
+    QCOMPARE(chosen.ZoneAbbreviation, std::string());
+  }
+
+  // ---- The keyboard ------------------------------------------------------------
+
+  void timeZoneHelpFromTheKeyboard_data() {
+    QTest::addColumn<QString>("person");
+    QTest::addColumn<int>("key");
+    QTest::newRow("boy, Enter") << "M" << int(Qt::Key_Return);
+    QTest::newRow("girl, Space") << "F" << int(Qt::Key_Space);
+  }
+  void timeZoneHelpFromTheKeyboard() {
+    QFETCH(QString, person);
+    QFETCH(int, key);
+    Activate();
+    // Tab from the DST box reaches "TZ Help".
+    Get<QCheckBox>(QStringLiteral("chk") + person + QStringLiteral("DST"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("lbl") + person + QStringLiteral("TZHelp"));
+
+    bool picker_up = false;
+    WhenModalIsUp([&picker_up](QWidget* modal) {
+      auto* picker = qobject_cast<ui::frmTimeZone*>(modal);
+      picker_up = picker != nullptr;
+      if (picker == nullptr) return;
+      picker->lstTimeZone->setCurrentRow(27);  // Eastern Standard Time
+      QTest::keyClick(picker->lstTimeZone, Qt::Key_Return);
+    });
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QVERIFY(picker_up);
+    const PanelTexts panel = window_->ReadPanel(
+        person == QLatin1String("M") ? pipeline::Person::Boy : pipeline::Person::Girl);
+    QCOMPARE(panel.ZoneHour, std::string("5"));
+    QCOMPARE(panel.ZoneMinute, std::string("0"));
+    QVERIFY(panel.ZoneSide == astro::ZoneDirection::West);
+  }
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return on Open") << "cmdOpen" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter on Open") << "cmdOpen" << int(Qt::Key_Enter);
+    QTest::newRow("Return on Match Kundali") << "cmdCalculate" << int(Qt::Key_Return);
+    QTest::newRow("Return on Donate") << "cmdDonate" << int(Qt::Key_Return);
+    QTest::newRow("Return on Exit") << "cmdExit" << int(Qt::Key_Return);
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    Activate();
+    Get<QPushButton>(button)->setFocus();
+    QTest::keyClick(Get<QPushButton>(button), static_cast<Qt::Key>(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    if (button == QLatin1String("cmdOpen")) {
+      QCOMPARE(h_->platform.open_requests.size(), std::size_t{1});
+    } else if (button == QLatin1String("cmdCalculate")) {
+      QCOMPARE(h_->platform.MessageTexts(), std::vector<std::string>{"Please Enter Your Name"});
+    } else if (button == QLatin1String("cmdDonate")) {
+      QCOMPARE(h_->platform.addresses, std::vector<std::string>{session::PageAddress("donate")});
+    } else {
+      QCOMPARE(h_->programs_ended, 1);
+    }
+  }
+
+  void opensInTheMiddleOfTheScreen() { QVERIFY(InTheMiddleOfItsScreen(window_)); }
 
   // ---- The checks of the calculate command ------------------------------------
 
@@ -311,8 +437,8 @@ class InputWindowTest : public QObject {
     QTest::addColumn<QString>("focus");   // the control that has the focus after
     QTest::addColumn<QString>("chosen");  // the option chosen after
 
-    const PanelTexts boy = DelhiBoy();
-    const PanelTexts girl = PuneGirl();
+    const PanelTexts boy = pipeline::SampleBoy();
+    const PanelTexts girl = pipeline::SampleGirl();
     QTest::newRow("all empty") << PanelTexts{} << PanelTexts{} << "Please Enter Your Name" << true
                                << "txtMName"
                                << "";
@@ -354,14 +480,14 @@ class InputWindowTest : public QObject {
     }
     {
       PanelTexts b = boy;
-      b.North = false;
+      b.LatitudeSide.reset();
       QTest::newRow("boy's latitude direction")
           << b << girl << "Please Select Direction For The Latitude" << true << ""
           << "optMNorth";
     }
     {
       PanelTexts g = girl;
-      g.East = false;
+      g.LongitudeSide.reset();
       QTest::newRow("girl's longitude direction")
           << boy << g << "Please Select Direction For The Longitude" << true << ""
           << "optFEast";
@@ -409,8 +535,8 @@ class InputWindowTest : public QObject {
   }
 
   void chosenDirectionPassesNextTime() {
-    PanelTexts boy = DelhiBoy();
-    boy.North = false;
+    PanelTexts boy = pipeline::SampleBoy();
+    boy.LatitudeSide.reset();
     window_->FillPanel(pipeline::Person::Boy, boy);
     auto* calculate = Get<QPushButton>(QStringLiteral("cmdCalculate"));
     calculate->click();
@@ -575,8 +701,9 @@ class InputWindowTest : public QObject {
     });
     Get<QAction>(QStringLiteral("mnuAbout"))->trigger();
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QCOMPARE(h_->platform.addresses, (std::vector<std::string>{session::PageAddress("fully-branded"),
-                                                               session::PageAddress("home-page")}));
+    QCOMPARE(h_->platform.addresses,
+             (std::vector<std::string>{session::PageAddress("fully-branded"),
+                                       session::PageAddress("home-page")}));
   }
 };
 

@@ -1,10 +1,14 @@
 // Which window is open when: a match replaces the input window with the
-// result window, Back brings a fresh input window, and closing either one
-// by the person ends the program. Also opening a saved reading.
+// result window, Back brings a fresh input window, each where the other
+// was, and closing either one by the person ends the program. Also opening
+// a saved reading.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,10 +62,10 @@ class LifecycleTest : public QObject {
     list("SS")->setCurrentIndex(p.SecondIndex);
     Type(box("LD"), QString::fromStdString(p.LatitudeDegrees));
     Type(box("LM"), QString::fromStdString(p.LatitudeMinutes));
-    click(p.South ? "South" : "North");
+    click(p.LatitudeSide == astro::NorthSouth::South ? "South" : "North");
     Type(box("LoD"), QString::fromStdString(p.LongitudeDegrees));
     Type(box("LoM"), QString::fromStdString(p.LongitudeMinutes));
-    click(p.East ? "East" : "West");
+    click(p.LongitudeSide == astro::EastWest::West ? "West" : "East");
     Type(box("ZoneHour"), QString::fromStdString(p.ZoneHour));
     Type(box("ZoneMinute"), QString::fromStdString(p.ZoneMinute));
     Type(box("City"), QString::fromStdString(p.City));
@@ -71,8 +75,8 @@ class LifecycleTest : public QObject {
 
   ui::frmVedicResult* MatchSample() {
     ui::frmMain* input = h_->NewInputWindow();
-    input->FillPanel(Person::Boy, DelhiBoy());
-    input->FillPanel(Person::Girl, PuneGirl());
+    input->FillPanel(Person::Boy, pipeline::SampleBoy());
+    input->FillPanel(Person::Girl, pipeline::SampleGirl());
     QTest::mouseClick(input->cmdCalculate, Qt::LeftButton);
     FinishClosing();
     return TheOpenWindow<ui::frmVedicResult>("frmVedicResult");
@@ -158,11 +162,74 @@ class LifecycleTest : public QObject {
     QVERIFY(input->Panel(Person::Boy).txtName->text().isEmpty());
     QCOMPARE(input->Panel(Person::Girl).cboYear->currentIndex(), 0);
     QVERIFY(!input->Panel(Person::Boy).optNorth->isChecked());
-    // And it matches again.
-    input->FillPanel(Person::Boy, DelhiBoy());
-    input->FillPanel(Person::Girl, PuneGirl());
+    // And it matches again, into a result window that shows the new match
+    // from its first pages.
+    result = TheOpenWindow<ui::frmVedicResult>("frmVedicResult");
+    QVERIFY(result == nullptr);
+    pipeline::PanelTexts girl = DelhiBoy();
+    girl.Name = "Anjali Sharma";
+    input->FillPanel(Person::Boy, pipeline::SampleBoy());
+    input->FillPanel(Person::Girl, girl);
     QTest::mouseClick(input->cmdCalculate, Qt::LeftButton);
     QCOMPARE(TheOneWindow(), QStringLiteral("frmVedicResult"));
+    QCOMPARE(h_->programs_ended, 0);
+    result = TheOpenWindow<ui::frmVedicResult>("frmVedicResult");
+    QCOMPARE(result->lblFName->text(), QStringLiteral("Your Partner's Name: Anjali Sharma"));
+    QCOMPARE(result->SelectedTab(QStringLiteral("TSAll")), 1);
+    const auto grid = pipeline::GridTexts(*h_->session.LatestResult);
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+      QCOMPARE(result->lblVarna[i]->text(), QString::fromStdString(grid[i]));
+    }
+  }
+
+  void refilledWindowStartsOnItsFirstPages() {
+    ui::frmVedicResult* result = MatchSample();
+    QVERIFY(result != nullptr);
+    result->TSAll->setCurrentIndex(3);
+    result->TSM->setCurrentIndex(5);
+    result->TSD->setCurrentIndex(2);
+    QTest::mouseClick(result->cmdBack, Qt::LeftButton);
+    FinishClosing();
+    ui::frmVedicResult* again = MatchSample();
+    QCOMPARE(again, result);  // the window is built once
+    for (const char* strip : {"TSAll", "TSD", "TSM", "TSF", "TSNM", "TSNF"}) {
+      QCOMPARE(again->SelectedTab(QLatin1String(strip)), 1);
+    }
+    QCOMPARE(again->FrontFrame(QStringLiteral("TSM"))->objectName(), QStringLiteral("Frame1"));
+  }
+
+  // Each window opens in the middle of the screen of the one it replaces,
+  // however the person moved that one.
+  void windowsOpenWhereTheOtherWas() {
+    ui::frmMain* input = h_->NewInputWindow();
+    const QRect area = input->screen()->availableGeometry();
+    const auto centred = InTheMiddleOfItsScreen;
+    QVERIFY(centred(input));
+    input->move(area.topLeft());
+    input->FillPanel(Person::Boy, pipeline::SampleBoy());
+    input->FillPanel(Person::Girl, pipeline::SampleGirl());
+    QTest::mouseClick(input->cmdCalculate, Qt::LeftButton);
+    FinishClosing();
+    auto* result = TheOpenWindow<ui::frmVedicResult>("frmVedicResult");
+    QVERIFY(result != nullptr);
+    QVERIFY(centred(result));
+    result->move(area.topLeft());
+    QTest::mouseClick(result->cmdBack, Qt::LeftButton);
+    FinishClosing();
+    auto* back = TheOpenWindow<ui::frmMain>("frmMain");
+    QVERIFY(back != nullptr);
+    QVERIFY(centred(back));
+  }
+
+  void enterPressesBackOnTheResultWindow() {
+    ui::frmVedicResult* result = MatchSample();
+    QVERIFY(result != nullptr);
+    result->activateWindow();
+    QApplication::setActiveWindow(result);
+    QVERIFY(QTest::qWaitForWindowActive(result));
+    result->cmdBack->setFocus();
+    QTest::keyClick(result->cmdBack, Qt::Key_Return);
+    QCOMPARE(TheOneWindow(), QStringLiteral("frmMain"));
     QCOMPARE(h_->programs_ended, 0);
   }
 
@@ -201,7 +268,8 @@ class LifecycleTest : public QObject {
   void openReading() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const pipeline::MatchResult saved = pipeline::MatchFromPanels(DelhiBoy(), PuneGirl());
+    const pipeline::MatchResult saved =
+        pipeline::MatchFromPanels(pipeline::SampleBoy(), pipeline::SampleGirl());
     const std::string path =
         QDir(folder.path()).filePath(QStringLiteral("match.kun")).toStdString();
     QVERIFY(report::WriteReadingFile(path, saved).ok);
@@ -225,9 +293,34 @@ class LifecycleTest : public QObject {
     for (std::size_t i = 0; i < grid.size(); ++i) {
       QCOMPARE(result->lblVarna[i]->text(), QString::fromStdString(grid[i]));
     }
-    // A reading holds no birth details.
-    QCOMPARE(result->lblMTOB->text(), QStringLiteral("Your Time Of Birth: 0:0:0"));
-    QCOMPARE(result->lblMName->text(), QStringLiteral("Your Name: "));
+    // A reading holds no birth details: the page says what it holds in
+    // place of empty detail lines.
+    for (QLabel* detail : {result->lblMName, result->lblMDOB, result->lblMTOB, result->lblMPOB,
+                           result->lblFName, result->lblFDOB, result->lblFTOB, result->lblFPOB}) {
+      QVERIFY2(!detail->isVisible(), qPrintable(detail->objectName()));
+    }
+    QVERIFY(result->lblMReadingOnly->isVisible());
+    QVERIFY(result->lblFReadingOnly->isVisible());
+    QCOMPARE(result->lblMReadingOnly->text(),
+             QString::fromStdString("Moon sign (rashi): " + saved.BoySign +
+                                    "\nBirth star (nakshatra): " + saved.BoyNakshatra +
+                                    "\n\nThis match was opened from a saved reading. A reading "
+                                    "holds each person's sign and star only: no name, date, "
+                                    "time or place of birth."));
+    QVERIFY(result->lblFReadingOnly->text().startsWith(
+        QString::fromStdString("Moon sign (rashi): " + saved.GirlSign + "\n")));
+
+    // The next computed match shows its details again in the same window.
+    QTest::mouseClick(result->cmdBack, Qt::LeftButton);
+    FinishClosing();
+    auto* again = TheOpenWindow<ui::frmMain>("frmMain");
+    again->FillPanel(Person::Boy, pipeline::SampleBoy());
+    again->FillPanel(Person::Girl, pipeline::SampleGirl());
+    QTest::mouseClick(again->cmdCalculate, Qt::LeftButton);
+    FinishClosing();
+    QCOMPARE(TheOpenWindow<ui::frmVedicResult>("frmVedicResult"), result);
+    QVERIFY(result->lblMName->isVisible());
+    QVERIFY(!result->lblMReadingOnly->isVisible());
   }
 
   void openReadingRefusals_data() {
@@ -238,6 +331,9 @@ class LifecycleTest : public QObject {
     QTest::newRow("upper-case extension") << "match.KUN" << QByteArray("valid") << true;
     QTest::newRow("not a reading") << "notes.kun" << QByteArray("hello\r\nworld\r\n") << true;
     QTest::newRow("missing file") << "gone.kun" << QByteArray() << true;
+    // The open dialog offers any file that ends in "kun"; a fifo would never
+    // end, and nothing is read from it.
+    QTest::newRow("fifo") << "pipe.kun" << QByteArray("fifo") << true;
   }
   void openReadingRefusals() {
     QFETCH(QString, file_name);
@@ -248,9 +344,12 @@ class LifecycleTest : public QObject {
     if (!file_name.isEmpty()) {
       const QString path = QDir(folder.path()).filePath(file_name);
       if (content == "valid") {
-        QVERIFY(report::WriteReadingFile(path.toStdString(),
-                                         pipeline::MatchFromPanels(DelhiBoy(), PuneGirl()))
+        QVERIFY(report::WriteReadingFile(
+                    path.toStdString(),
+                    pipeline::MatchFromPanels(pipeline::SampleBoy(), pipeline::SampleGirl()))
                     .ok);
+      } else if (content == "fifo") {
+        QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
       } else if (!content.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -18,11 +18,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "session/web_pages.h"
 #include "matching/kuta.h"
 #include "pipeline/match.h"
 #include "report/reading_file.h"
 #include "report/sinks.h"
+#include "session/web_pages.h"
 #include "ui/frm_save.h"
 #include "ui/link_label.h"
 #include "ui/web_addresses.h"
@@ -315,8 +315,7 @@ class ReportViewerTest : public QObject {
     QFETCH(int, tab);
     QFETCH(QString, first_line);
     h_->session.LatestResult = SampleMatch();
-    auto* result = new ui::frmVedicResult(h_->session, h_->platform, *h_->session.LatestResult);
-    result->show();
+    auto* result = h_->NewResultWindow(*h_->session.LatestResult);
     result->TSAll->setCurrentIndex(tab - 1);
 
     QString seen;
@@ -346,8 +345,7 @@ class ReportViewerTest : public QObject {
 
   void everyViewerHasLiveLinks() {
     h_->session.LatestResult = SampleMatch();
-    auto* result = new ui::frmVedicResult(h_->session, h_->platform, *h_->session.LatestResult);
-    result->show();
+    auto* result = h_->NewResultWindow(*h_->session.LatestResult);
     QList<QPointer<QWidget>> viewers;
     for (int round = 0; round < 2; ++round) {
       WhenModalIsUp([&](QWidget* modal) {
@@ -381,8 +379,8 @@ class ReportViewerTest : public QObject {
     QCOMPARE(request.Filter, std::string("Rich Text Format (*.kun)"));
     QCOMPARE(request.DefaultExtension, std::string("kun"));
     QCOMPARE(request.InitialName, std::string());
-    for (unsigned flag :
-         {session::kOverwritePrompt, session::kHideReadOnly, session::kPathMustExist, session::kNoReadOnlyReturn}) {
+    for (unsigned flag : {session::kOverwritePrompt, session::kHideReadOnly,
+                          session::kPathMustExist, session::kNoReadOnlyReturn}) {
       QVERIFY((request.Flags & flag) != 0);
     }
     QVERIFY(h_->platform.messages.empty());
@@ -625,8 +623,14 @@ class ReportViewerTest : public QObject {
     viewer->RTB->setTextCursor(part);
     QTest::mouseClick(viewer->cmdPrint, Qt::LeftButton);
 
-    QCOMPARE(h_->platform.printed, 1);
-    QCOMPARE(QString::fromStdString(h_->platform.printed_texts[0]), viewer->RTB->toPlainText());
+    // The printer gets the report the builder writes, all of it.
+    QCOMPARE(h_->platform.printed_reports.size(), std::size_t{1});
+    QString printed = QString::fromStdString(h_->platform.printed_texts[0]);
+    printed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(printed, viewer->RTB->toPlainText());
+    report::PlainTextSink expected;
+    report::BuildReport(ReportKind::Guna, report::ReportEdition::Saved, SampleMatch(), expected);
+    QCOMPARE(h_->platform.printed_texts[0], expected.Text());
     QVERIFY(!viewer->RTB->textCursor().hasSelection());
     if (printer) {
       QVERIFY(h_->platform.messages.empty());

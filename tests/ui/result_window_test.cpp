@@ -14,9 +14,10 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "session/web_pages.h"
 #include "pipeline/match.h"
+#include "reference/fields.h"
 #include "report/sinks.h"
+#include "session/web_pages.h"
 #include "ui/link_label.h"
 #include "ui/picture_box.h"
 #include "window_test_support.h"
@@ -47,10 +48,7 @@ class ResultWindowTest : public QObject {
   std::unique_ptr<Harness> h_;
   QPointer<ui::frmVedicResult> window_;
 
-  void Open(const pipeline::MatchResult& match) {
-    window_ = new ui::frmVedicResult(h_->session, h_->platform, match);
-    window_->show();
-  }
+  void Open(const pipeline::MatchResult& match) { window_ = h_->NewResultWindow(match); }
 
   template <typename Control>
   Control* Get(const QString& name) {
@@ -157,6 +155,7 @@ class ResultWindowTest : public QObject {
   }
   void detailLabels() {
     QFETCH(pipeline::PanelTexts, boy);
+    QVERIFY(!ui::IsFromReading(pipeline::MatchFromPanels(boy, PuneGirl())));
     QFETCH(QString, name);
     QFETCH(QString, dob);
     QFETCH(QString, tob);
@@ -242,14 +241,56 @@ class ResultWindowTest : public QObject {
     QVERIFY(!window_->BoxText(QStringLiteral("txtNFGeneralAndPhysicalFeatures")).isEmpty());
   }
 
+  // Every field of the two record tables has its box, on its page, with its
+  // caption beside it, filled from its member.
+  void fieldsFromTheTable() {
+    const pipeline::MatchResult& match = SampleMatch();
+    Open(match);
+    struct Section {
+      const char* letters;
+      int first_frame;
+      bool boy;
+    };
+    for (const Section& section : {Section{"M", 1, true}, Section{"F", 9, false}}) {
+      const reference::RashiInfo& record = section.boy ? *match.BoyRashiInfo : *match.GirlRashiInfo;
+      for (const reference::RashiField& field : reference::kRashiFields) {
+        if (field.place == reference::kHeadingPlace) continue;
+        const QString box = QStringLiteral("txt%1%2").arg(QLatin1String(section.letters),
+                                                          QString::fromUtf8(field.name.data()));
+        QCOMPARE(window_->BoxText(box).toStdString(), std::string(record.*field.value));
+        const QString on =
+            field.place == reference::kHeaderPlace
+                ? QStringLiteral("fra%1Rashi").arg(QLatin1String(section.letters))
+                : QStringLiteral("Frame%1").arg(section.first_frame + field.place - 1);
+        QVERIFY2(Get<QWidget>(on)->findChild<QWidget*>(box) != nullptr, qPrintable(box));
+        const std::string_view caption = reference::WindowCaption(field, section.boy);
+        QVERIFY2(LabelsOn(on).contains(
+                     QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))),
+                 qPrintable(box));
+      }
+    }
+    for (const reference::NakshatraField& field : reference::kNakshatraFields) {
+      if (field.place == reference::kHeadingPlace) continue;
+      const QString box = QStringLiteral("txtNF") + QString::fromUtf8(field.name.data());
+      QCOMPARE(window_->BoxText(box).toStdString(),
+               std::string((*match.GirlNakshatraInfo).*field.value));
+      if (field.place > 0) {
+        const QString page = QStringLiteral("Frame%1").arg(23 + field.place - 1);
+        QVERIFY2(Get<QWidget>(page)->findChild<QWidget*>(box) != nullptr, qPrintable(box));
+      }
+    }
+  }
+
   void missingRecordsLeaveTheirOwnSectionEmpty() {
-    // A boy without records must not take the girl's.
+    // A boy without records must not take the girl's, nor keep what the
+    // window showed of the match before.
+    Open(SampleMatch());
     pipeline::MatchResult match = SampleMatch();
     match.BoyRashiInfo.reset();
     match.BoyNakshatraInfo.reset();
     match.GirlRashiInfo = reference::RashiInfoOf("Leo");
     match.GirlNakshatraInfo = reference::NakshatraInfoOf("Poorva Phalguni");
-    Open(match);
+    window_->Fill(match);
     QCOMPARE(window_->lblMRashi->text(), QStringLiteral("Rashi"));
     QCOMPARE(window_->BoxText(QStringLiteral("txtMEnglishName")), QString());
     QCOMPARE(window_->BoxText(QStringLiteral("txtMHealth")), QString());

@@ -1,6 +1,6 @@
 // Helpers shared by the window tests: a fresh session with a recording
-// fake platform, finding windows and controls by name, typing, and the
-// sample couple.
+// fake platform and the program's own navigation, finding windows and
+// controls by name, typing, and the couples the tests use.
 #pragma once
 
 #include <QApplication>
@@ -10,31 +10,42 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
-#include "session/session.h"
 #include "fake_platform.h"
 #include "pipeline/birth_details.h"
+#include "pipeline/sample_couple.h"
+#include "session/session.h"
 #include "ui/frm_main.h"
 #include "ui/frm_vedic_result.h"
+#include "ui/navigation.h"
 
 namespace gunamela::testing {
 
-// A session whose EndProgram only counts.
+// A session whose EndProgram only counts, and the navigation the program
+// uses.
 struct Harness {
   FakePlatform platform;
   session::Session session;
+  ui::WindowNavigator navigator{session, platform};
   int programs_ended = 0;
 
   Harness() {
     session.EndProgram = [this] { ++programs_ended; };
   }
 
-  ui::frmMain* NewInputWindow() {
-    auto* window = new ui::frmMain(session, platform);
+  ui::frmMain* NewInputWindow() { return navigator.ShowInputWindow(); }
+
+  // A result window showing `match`, as the navigator fills it.
+  ui::frmVedicResult* NewResultWindow(const pipeline::MatchResult& match) {
+    auto* window = new ui::frmVedicResult(session, platform, navigator);
+    window->Fill(match);
     window->show();
     return window;
   }
@@ -73,6 +84,22 @@ inline void FinishClosing() {
   QCoreApplication::processEvents();
 }
 
+// Whether a window stands in the middle of the screen's free area: centred
+// along each side where it fits, at the area's edge where it does not. The
+// frame the window system adds is only known once the window is shown, so
+// the centre may be off by its width.
+inline bool InTheMiddleOfItsScreen(const QWidget* window) {
+  const QRect area = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  const int slack = std::max(frame.width() - window->width(), frame.height() - window->height());
+  auto fits = [slack](int area_start, int area_length, int start, int length) {
+    if (length > area_length) return start == area_start;
+    return std::abs((start + length / 2) - (area_start + area_length / 2)) <= slack + 1;
+  };
+  return fits(area.x(), area.width(), frame.x(), frame.width()) &&
+         fits(area.y(), area.height(), frame.y(), frame.height());
+}
+
 template <typename Control>
 Control* Child(const QWidget* window, const QString& name) {
   return window->findChild<Control*>(name);
@@ -95,8 +122,10 @@ inline void Type(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-// The sample couple: the boy born at New Delhi on 15 August 1985 at 10:30,
-// whose Moon stands at 13°7'42" in Cancer in Pushya.
+// A couple whose values some tests check: the boy born at New Delhi on 15
+// August 1985 at 10:30, whose Moon stands at 13°7'42" in Cancer in Pushya,
+// and a girl born at Pune. Tests that need any couple at all use the
+// program's sample couple (pipeline::SampleBoy, SampleGirl).
 inline pipeline::PanelTexts DelhiBoy() {
   pipeline::PanelTexts p;
   p.Name = "Rahul Sharma";
@@ -107,10 +136,10 @@ inline pipeline::PanelTexts DelhiBoy() {
   p.MinuteIndex = 30;
   p.LatitudeDegrees = "28";
   p.LatitudeMinutes = "39";
-  p.North = true;
+  p.LatitudeSide = astro::NorthSouth::North;
   p.LongitudeDegrees = "77";
   p.LongitudeMinutes = "13";
-  p.East = true;
+  p.LongitudeSide = astro::EastWest::East;
   p.ZoneHour = "5";
   p.ZoneMinute = "30";
   p.City = "New Delhi";
@@ -129,10 +158,10 @@ inline pipeline::PanelTexts PuneGirl() {
   p.MinuteIndex = 45;
   p.LatitudeDegrees = "18";
   p.LatitudeMinutes = "31";
-  p.North = true;
+  p.LatitudeSide = astro::NorthSouth::North;
   p.LongitudeDegrees = "73";
   p.LongitudeMinutes = "51";
-  p.East = true;
+  p.LongitudeSide = astro::EastWest::East;
   p.ZoneHour = "5";
   p.ZoneMinute = "30";
   p.City = "Pune";
