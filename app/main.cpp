@@ -36,8 +36,11 @@ int main(int argc, char** argv) {
   // The lunar model chosen in an earlier run; the Settings menu shows it
   // whenever it opens.
   session.Ephemeris = gunamela::session::StoredEphemeris(platform);
-  // The result window is built while the person types, so that the first
-  // match shows as quickly as the next ones.
-  QTimer::singleShot(0, &application, [&navigator] { navigator.PrepareResultWindow(); });
+  // The result window is built while the person types (once the input
+  // window is on the screen), so that the first match shows as quickly as
+  // the next ones.
+  constexpr int kAfterTheFirstWindowMs = 200;
+  QTimer::singleShot(kAfterTheFirstWindowMs, &application,
+                     [&navigator] { navigator.PrepareResultWindow(); });
   return QApplication::exec();
 }
