@@ -1,6 +1,5 @@
 #include "ui/enter_presses.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -20,8 +19,9 @@ class EnterPresses : public QObject {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    if (button == nullptr || button->window() != &window_ || !button->isEnabled()) return false;
+    // The key went to the window's focus widget first.
+    auto* button = qobject_cast<QPushButton*>(window_.focusWidget());
+    if (button == nullptr || !button->isEnabled()) return false;
     button->click();
     return true;
   }

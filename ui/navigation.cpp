@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyle>
+#include <algorithm>
 
 #include "session/session.h"
 #include "ui/frm_about.h"
@@ -22,9 +22,13 @@ void CentreInPlaceOf(QWidget& window, const QWidget* replaced) {
   if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
   const QRect area = screen->availableGeometry();
   // The frame the window system adds is not known before the window is
-  // shown; the window itself is centred.
-  window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                         window.size().boundedTo(area.size()), area));
+  // shown; the window itself is centred. A window wider or taller than the
+  // screen starts at its edge, so that its top left can be reached.
+  auto start = [](int area_start, int area_length, int length) {
+    return area_start + std::max(0, (area_length - length) / 2);
+  };
+  window.move(start(area.x(), area.width(), window.width()),
+              start(area.y(), area.height(), window.height()));
 }
 
 WindowNavigator::WindowNavigator(session::Session& session, session::Platform& platform)

@@ -51,7 +51,8 @@ class WindowNavigator : public Navigator {
 };
 
 // Moves a top-level window, not yet shown, to the middle of the screen that
-// `replaced` is on (the primary screen without one).
+// `replaced` is on (the primary screen without one); along a side where it
+// does not fit, to the screen's edge.
 void CentreInPlaceOf(QWidget& window, const QWidget* replaced);
 
 }  // namespace gunamela::ui

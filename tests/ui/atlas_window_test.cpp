@@ -418,16 +418,32 @@ class AtlasWindowTest : public QObject {
     QCOMPARE(Fields(window_->ReadPanel(Person::Boy)), Fields(before));
   }
 
+  void cancelChangesNothing_data() {
+    QTest::addColumn<bool>("by_enter");
+    QTest::newRow("clicked") << false;
+    // Enter on the focused Cancel used to press the window's default button, OK.
+    QTest::newRow("Enter on the focused button") << true;
+  }
   void cancelChangesNothing() {
+    QFETCH(bool, by_enter);
     const pipeline::PanelTexts before = DelhiBoy();
     window_->FillPanel(Person::Boy, before);
-    WhenModalIsUp([](QWidget* modal) {
+    bool shown = false;
+    WhenModalIsUp([by_enter, &shown](QWidget* modal) {
       auto* atlas_window = qobject_cast<ui::frmAtlas*>(modal);
       QVERIFY(atlas_window != nullptr);
+      shown = true;
       QVERIFY(atlas_window->lstPlaces->rowCount() > 0);  // "New Delhi" is found
-      QTest::mouseClick(atlas_window->cmdCancel, Qt::LeftButton);
+      if (by_enter) {
+        atlas_window->cmdCancel->setFocus();
+        QTest::keyClick(atlas_window->cmdCancel, Qt::Key_Return);
+      } else {
+        QTest::mouseClick(atlas_window->cmdCancel, Qt::LeftButton);
+      }
     });
     QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdMaleAtlas")), Qt::LeftButton);
+    QVERIFY(shown);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(Fields(window_->ReadPanel(Person::Boy)), Fields(before));
   }
 

@@ -642,6 +642,32 @@ class ReportViewerTest : public QObject {
     }
   }
 
+  // ---- The keyboard ----------------------------------------------------------------------
+
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Save") << "cmdSave";
+    QTest::newRow("Print") << "cmdPrint";
+    QTest::newRow("Save as PDF") << "cmdSavePdf";
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    auto viewer = ShowViewer();
+    viewer->activateWindow();
+    QApplication::setActiveWindow(viewer.get());
+    QVERIFY(QTest::qWaitForWindowActive(viewer.get()));
+    auto* pressed = Child<QPushButton>(viewer.get(), button);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Return);
+    const bool print = button == QLatin1String("cmdPrint");
+    QCOMPARE(h_->platform.printed_reports.size(), std::size_t{print ? 1U : 0U});
+    QCOMPARE(h_->platform.save_requests.size(), std::size_t{print ? 0U : 1U});
+    if (!print) {
+      QCOMPARE(h_->platform.save_requests[0].DefaultExtension,
+               std::string(button == QLatin1String("cmdSave") ? "kun" : "pdf"));
+    }
+  }
+
   // ---- Web pages ------------------------------------------------------------------------
 
   void webPages_data() {
