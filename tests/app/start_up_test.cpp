@@ -14,9 +14,9 @@
 #include "app/single_instance.h"
 #include "app/start_up.h"
 #include "app/update_reminder.h"
-#include "session/web_pages.h"
 #include "app/windows_1252.h"
 #include "report/shift_text.h"
+#include "session/web_pages.h"
 #include "window_test_support.h"
 
 using namespace gunamela;
