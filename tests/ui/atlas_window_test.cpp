@@ -407,7 +407,7 @@ class AtlasWindowTest : public QObject {
   }
 
   void notFoundChangesNothing() {
-    pipeline::PanelTexts before = DelhiBoy();
+    pipeline::PanelTexts before = pipeline::SampleBoy();
     before.City = "Qqzx";
     window_->FillPanel(Person::Boy, before);
     QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdMaleAtlas")), Qt::LeftButton);
@@ -426,7 +426,7 @@ class AtlasWindowTest : public QObject {
   }
   void cancelChangesNothing() {
     QFETCH(bool, by_enter);
-    const pipeline::PanelTexts before = DelhiBoy();
+    const pipeline::PanelTexts before = pipeline::SampleBoy();
     window_->FillPanel(Person::Boy, before);
     bool shown = false;
     WhenModalIsUp([by_enter, &shown](QWidget* modal) {
@@ -733,10 +733,10 @@ class AtlasWindowTest : public QObject {
   }
 
   void atlasZoneReachesTheMatch() {
-    pipeline::PanelTexts boy = DelhiBoy();
+    pipeline::PanelTexts boy = pipeline::SampleBoy();
     SetMoment(boy, {1990, 1, 15, 10, 0});
     window_->FillPanel(Person::Boy, boy);
-    window_->FillPanel(Person::Girl, PuneGirl());
+    window_->FillPanel(Person::Girl, pipeline::SampleGirl());
     ChooseInAtlasWindow(QStringLiteral("Madrid"), QStringLiteral("Madrid, Madrid, Spain"));
     QTest::mouseClick(Get<QPushButton>(QStringLiteral("cmdCalculate")), Qt::LeftButton);
     QVERIFY(h_->session.LatestResult.has_value());
