@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <span>
 
 #include "matching/kuta.h"
 #include "report/report.h"
@@ -424,11 +426,9 @@ QGroupBox* frmVedicResult::CreateInfoSection(SectionKind kind) {
   const QString letters = rashi ? person : QStringLiteral("N") + person;
   const int top_tab = rashi ? (boy ? 2 : 3) : (boy ? 4 : 5);
   const int first_frame = rashi ? (boy ? 1 : 9) : (boy ? 17 : 23);
-  const auto& captions =
-      rashi ? std::vector<std::string_view>(reference::kRashiPageCaptions.begin(),
-                                            reference::kRashiPageCaptions.end())
-            : std::vector<std::string_view>(reference::kNakshatraPageCaptions.begin(),
-                                            reference::kNakshatraPageCaptions.end());
+  const std::span<const std::string_view> captions =
+      rashi ? std::span<const std::string_view>(reference::kRashiPageCaptions)
+            : std::span<const std::string_view>(reference::kNakshatraPageCaptions);
 
   auto* frame = new QGroupBox(ToQt(kTopFrameCaptions[static_cast<std::size_t>(top_tab - 1)]));
   frame->setObjectName(QStringLiteral("fra") + person +
