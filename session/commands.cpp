@@ -39,9 +39,19 @@ CalculationOutcome Calculate(Session& session, const pipeline::PanelTexts& boy,
     session.LatestEphemeris = model->kind;
   }
   if (!result.IsComplete()) return IncompleteMatch{};
+  session.LatestCharts = CompleteMatch(session, result);
   session.LatestResult = std::move(result);
   session.LatestCertainty = std::move(certainty);
   return calculated;
+}
+
+std::optional<CoupleWholeCharts> CompleteMatch(const Session& session,
+                                               pipeline::MatchResult& result) {
+  // The names are the tables' (the match is complete), so this cannot fail.
+  (void)pipeline::AddTraditions(result, session.PoruthamRules);
+  auto charts = WholeChartsOf(result, session.ManglikRules);
+  if (charts) result.Manglik = ManglikReportOf(*charts);
+  return charts;
 }
 
 astro::Ephemeris StoredEphemeris(Platform& platform) {
@@ -82,7 +92,8 @@ report::WriteResult SaveReading(const std::string& path, const pipeline::MatchRe
 }
 
 CertaintyLines CertaintyLinesOf(const pipeline::MatchResult& result,
-                                const std::optional<pipeline::MatchCertainty>& certainty) {
+                                const std::optional<pipeline::MatchCertainty>& certainty,
+                                const std::optional<CoupleWholeCharts>& charts) {
   CertaintyLines lines;
   if (result.BoyMoon) {
     lines.BoyTime =
@@ -97,6 +108,12 @@ CertaintyLines CertaintyLinesOf(const pipeline::MatchResult& result,
     lines.BoyMoon = texts.boy_line;
     lines.GirlMoon = texts.girl_line;
     lines.Note = texts.note;
+  }
+  if (charts) {
+    for (const auto& [who, person] :
+         {std::pair{"The boy: ", &charts->boy}, std::pair{"The girl: ", &charts->girl}}) {
+      if (!person->moon_differs.empty()) lines.Note += who + person->moon_differs + "\n";
+    }
   }
   return lines;
 }

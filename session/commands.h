@@ -16,6 +16,7 @@
 #include "pipeline/validation.h"
 #include "report/reading_file.h"
 #include "session/session.h"
+#include "session/whole_chart.h"
 
 namespace gunamela::session {
 
@@ -47,6 +48,13 @@ inline constexpr std::string_view kPreciseMoonUnavailable =
 CalculationOutcome Calculate(Session& session, const pipeline::PanelTexts& boy,
                              const pipeline::PanelTexts& girl,
                              int minutes = pipeline::kDefaultSensitivityMinutes);
+
+// Adds to a scored match what the result window and the saved report show
+// beside the kutas: the ten poruthams and the dosha exceptions under the
+// session's rules, and, for a match from birth details, both whole charts
+// with Manglik dosha (returned, and their lines attached to the match).
+std::optional<CoupleWholeCharts> CompleteMatch(const Session& session,
+                                               pipeline::MatchResult& result);
 
 // ---- The lunar model kept between runs -----------------------------------
 
@@ -94,7 +102,10 @@ struct CertaintyLines {
   std::string GirlMoon;
   std::string Note;  // lines end in "\n"
 };
+// `charts` adds a line to the note for each person whose whole chart puts
+// the Moon in another sign or star than the one scored.
 CertaintyLines CertaintyLinesOf(const pipeline::MatchResult& result,
-                                const std::optional<pipeline::MatchCertainty>& certainty);
+                                const std::optional<pipeline::MatchCertainty>& certainty,
+                                const std::optional<CoupleWholeCharts>& charts = std::nullopt);
 
 }  // namespace gunamela::session

@@ -8,9 +8,12 @@
 #include <optional>
 
 #include "astro/moon_model.h"
+#include "horoscope/manglik.h"
+#include "matching/rule_set.h"
 #include "pipeline/birth_details.h"
 #include "pipeline/match.h"
 #include "pipeline/sensitivity.h"
+#include "session/whole_chart.h"
 
 namespace gunamela::session {
 
@@ -29,6 +32,8 @@ struct Session {
   // replaced by the next calculation.
   std::optional<pipeline::MatchResult> LatestResult;
   std::optional<pipeline::MatchCertainty> LatestCertainty;
+  // Both whole charts of the latest match from birth details.
+  std::optional<CoupleWholeCharts> LatestCharts;
 
   // Set by opening a reading: the next calculation scores StoredNames
   // without reading the panels, then clears the flag.
@@ -44,6 +49,11 @@ struct Session {
   MoonModels Models;
   astro::Ephemeris Ephemeris = astro::Ephemeris::Series;
   astro::Ephemeris LatestEphemeris = astro::Ephemeris::Series;
+
+  // The rule sets in force (kept between runs in the settings): the Manglik
+  // houses and exceptions, and the porutham and dosha-exception variants.
+  horoscope::ManglikRules ManglikRules = horoscope::DefaultManglikRules();
+  matching::PoruthamRules PoruthamRules;
 
   // Closes every window and ends the program. Windows call it when the
   // person closes the input window or the result window; switching between
