@@ -1,238 +1,171 @@
 #include "atlas/atlas.h"
 
-#include <date/tz.h>
-#include <geonames.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "atlas/zone_file.h"
 
 namespace gunamela::atlas {
 
 namespace {
 
-std::string Text(const gchar* text) { return text ? std::string(text) : std::string(); }
+int OffsetMinutes(const ZonePeriod& period) { return period.offset_seconds / 60; }
 
-Place PlaceAt(gint index) {
-  Place place;
-  GeonamesCity* city = geonames_get_city(index);
-  if (!city) return place;
-  place.name = Text(geonames_city_get_name(city));
-  place.state = Text(geonames_city_get_state(city));
-  place.country = Text(geonames_city_get_country(city));
-  place.zone = Text(geonames_city_get_timezone(city));
-  place.latitude = geonames_city_get_latitude(city);
-  place.longitude = geonames_city_get_longitude(city);
-  place.population = geonames_city_get_population(city);
-  geonames_city_free(city);
-  return place;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
-
-// A state or country as typed: the same name, or one that starts the
-// atlas's longer form ("West Bengal" for "State of West Bengal" is found by
-// containment).
-bool Matches(const std::string& typed, const std::string& atlas) {
-  if (typed.empty()) return true;
-  const std::string a = Lower(atlas), t = Lower(typed);
-  return a == t || a.find(t) != std::string::npos;
-}
-
-int OffsetMinutes(const date::sys_info& info) { return static_cast<int>(info.offset.count() / 60); }
-
-// The compiled zone files mark daylight time with a flag, which the reader
-// gives as a saving of one minute; the amount is the offset less the
-// standard offset of the nearest period without saving, looked for before the
-// period and then after it (an hour when there is none).
-int SavingMinutes(const date::time_zone& zone, const date::sys_info& info) {
-  if (info.save == std::chrono::minutes{0}) return 0;
+// The compiled zone files mark daylight time with a flag only; the amount is
+// the offset less that of the nearest period without saving, looked for
+// before the period and then after it, passing over periods with the same
+// offset (where a country moved its standard time and kept its clocks, as
+// Argentina did in 1999); an hour when there is none.
+int SavingMinutes(const ZoneFile& zone, const ZonePeriod& period) {
+  if (!period.daylight_saving) return 0;
   constexpr int kPeriodsToSearch = 8;
-  date::sys_info other = info;
-  for (int i = 0; i < kPeriodsToSearch; ++i) {
-    other = zone.get_info(other.begin - std::chrono::seconds{1});
-    if (other.save == std::chrono::minutes{0}) return OffsetMinutes(info) - OffsetMinutes(other);
+  const auto saving_against = [&](const ZonePeriod& other) {
+    return other.daylight_saving ? 0 : OffsetMinutes(period) - OffsetMinutes(other);
+  };
+  ZonePeriod other = period;
+  for (int i = 0; i < kPeriodsToSearch && other.begin != ZonePeriod::kDawn; ++i) {
+    other = zone.PeriodAt(other.begin - 1);
+    if (const int saving = saving_against(other); saving != 0) return saving;
   }
-  other = info;
-  for (int i = 0; i < kPeriodsToSearch; ++i) {
-    other = zone.get_info(other.end);
-    if (other.save == std::chrono::minutes{0}) return OffsetMinutes(info) - OffsetMinutes(other);
+  other = period;
+  for (int i = 0; i < kPeriodsToSearch && other.end != ZonePeriod::kDoom; ++i) {
+    other = zone.PeriodAt(other.end);
+    if (const int saving = saving_against(other); saving != 0) return saving;
   }
   return 60;
 }
 
-ZoneReading ReadingOf(const date::time_zone& zone, const date::sys_info& info) {
+ZoneReading ReadingOf(const ZoneFile& zone, const ZonePeriod& period) {
   ZoneReading reading;
-  reading.offset_minutes = OffsetMinutes(info);
-  reading.save_minutes = SavingMinutes(zone, info);
-  reading.abbreviation = info.abbrev;
+  reading.offset_minutes = OffsetMinutes(period);
+  reading.save_minutes = SavingMinutes(zone, period);
+  reading.abbreviation = period.abbreviation;
   return reading;
 }
 
-// The compiled zone files list clock changes up to 2037 and leave later
-// years to a rule they state once; a later date is read in the latest earlier
-// year with the same calendar, so that the changes fall on the same days.
-constexpr int kLastListedYear = 2037;
-
-int ListedYearLike(int year) {
-  if (year <= kLastListedYear) return year;
-  const auto first_weekday = [](int of) {
-    return date::weekday{date::sys_days{date::year{of} / 1 / 1}};
-  };
-  for (int y = kLastListedYear; y > kLastListedYear - 28; --y) {
-    if (date::year{y}.is_leap() == date::year{year}.is_leap() &&
-        first_weekday(y) == first_weekday(year)) {
-      return y;
-    }
-  }
-  return year - 28;
-}
-
-}  // namespace
-
-std::string Place::FullName() const { return name + ", " + state + ", " + country; }
-
-namespace {
-
-// Lower case without accents, as the search compares names: "São Paulo"
-// and "sao paulo" are the same key.
-std::string Folded(std::string_view text) {
-  gchar* lower = g_utf8_casefold(text.data(), static_cast<gssize>(text.size()));
-  gchar* ascii = lower ? g_str_to_ascii(lower, "C") : nullptr;
-  std::string folded = ascii ? ascii : "";
-  g_free(ascii);
-  g_free(lower);
-  return folded;
-}
-
-// Every city once, with a sorted key for each word of its name, so a search
-// for the start of any word is a binary search. Built on first use.
-class SearchIndex {
- public:
-  SearchIndex() {
-    const gint count = geonames_get_n_cities();
-    places_.reserve(static_cast<std::size_t>(count));
-    names_.reserve(static_cast<std::size_t>(count));
-    for (gint i = 0; i < count; ++i) {
-      places_.push_back(PlaceAt(i));
-      names_.push_back(Folded(places_.back().name));
-    }
-    for (std::size_t p = 0; p < names_.size(); ++p) {
-      const std::string& name = names_[p];
-      for (std::size_t at = 0; at < name.size(); ++at) {
-        if (at == 0 || name[at - 1] == ' ' || name[at - 1] == '-') {
-          keys_.push_back({std::string_view(name).substr(at), static_cast<std::uint32_t>(p)});
-        }
+// Zone names are paths below the database's folder: letters, digits and
+// "_+-." in parts that are neither empty nor "." or "..".
+bool IsZoneName(std::string_view name) {
+  if (name.empty() || name.size() > 255) return false;
+  std::size_t start = 0;
+  while (true) {
+    const auto slash = name.find('/', start);
+    const auto part = name.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    for (char c : part) {
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '+' && c != '-' &&
+          c != '.') {
+        return false;
       }
     }
-    std::sort(keys_.begin(), keys_.end());
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
   }
+}
 
-  std::vector<Place> Find(std::string_view query, std::size_t limit) const {
-    const std::string prefix = Folded(Trim(query));
-    std::vector<Place> found;
-    if (prefix.empty()) return found;
-    std::vector<std::uint32_t> hits;
-    for (auto it = std::lower_bound(keys_.begin(), keys_.end(), Key{prefix, 0});
-         it != keys_.end() && it->text.starts_with(prefix); ++it) {
-      hits.push_back(it->place);
-    }
-    std::sort(hits.begin(), hits.end());
-    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
-    std::stable_sort(hits.begin(), hits.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return places_[a].population > places_[b].population;
-    });
-    if (hits.size() > limit) hits.resize(limit);
-    for (auto p : hits) found.push_back(places_[p]);
-    return found;
+constexpr const char* kZoneFolder = "/usr/share/zoneinfo/";
+constexpr std::size_t kMaxZoneFileSize = std::size_t{1} << 20;
+
+// Each zone is read once and kept; the entries never move or change.
+const ZoneFile* LoadZone(std::string_view name, std::string& error) {
+  static std::mutex mutex;
+  static std::map<std::string, ZoneFile, std::less<>> zones;
+  const std::lock_guard lock(mutex);
+  if (const auto found = zones.find(name); found != zones.end()) return &found->second;
+  const std::string unknown = "unknown time zone \"" + std::string(name) + "\"";
+  if (!IsZoneName(name)) {
+    error = unknown;
+    return nullptr;
   }
-
- private:
-  struct Key {
-    std::string_view text;
-    std::uint32_t place;
-    friend bool operator<(const Key& a, const Key& b) {
-      return a.text != b.text ? a.text < b.text : a.place < b.place;
-    }
-  };
-  std::vector<Place> places_;
-  std::vector<std::string> names_;  // folded; the keys point into them
-  std::vector<Key> keys_;
-};
-
-const SearchIndex& Index() {
-  static const SearchIndex index;
-  return index;
+  const std::string path = kZoneFolder + std::string(name);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = unknown;
+    return nullptr;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(kMaxZoneFileSize + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const auto got = static_cast<std::size_t>(in.gcount());
+  if (got == 0 || got > kMaxZoneFileSize || in.bad()) {
+    error = unknown;
+    return nullptr;
+  }
+  bytes.resize(got);
+  std::string why;
+  auto zone = ZoneFile::Parse(bytes, &why);
+  if (!zone) {
+    error = "time zone \"" + std::string(name) + "\": " + why;
+    return nullptr;
+  }
+  return &zones.emplace(std::string(name), std::move(*zone)).first->second;
 }
 
 }  // namespace
-
-std::vector<Place> FindPlaces(std::string_view query, std::size_t limit) {
-  return Index().Find(query, limit);
-}
-
-std::vector<Place> FindPlacesByFullName(std::string_view full_name) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= full_name.size()) {
-    const auto comma = full_name.find(',', start);
-    parts.push_back(
-        Trim(full_name.substr(start, comma == std::string_view::npos ? comma : comma - start)));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  if (parts.empty() || parts[0].empty() || parts.size() > 3) return {};
-  const std::string state = parts.size() == 3 ? parts[1] : "";
-  const std::string country = parts.size() >= 2 ? parts.back() : "";
-  std::vector<Place> found;
-  const std::string wanted = Folded(parts[0]);
-  for (auto& place : FindPlaces(parts[0], 100000)) {
-    if (Folded(place.name) != wanted) continue;
-    if (!Matches(state, place.state) || !Matches(country, place.country)) continue;
-    found.push_back(std::move(place));
-  }
-  return found;
-}
 
 ZoneResult ZoneAt(std::string_view zone_name, int year, int month, int day, int hour, int minute) {
   ZoneResult result;
-  const date::year_month_day ymd{date::year{year}, date::month{static_cast<unsigned>(month)},
-                                 date::day{static_cast<unsigned>(day)}};
-  if (!ymd.ok()) {
+  const std::chrono::year_month_day ymd{std::chrono::year{year},
+                                        std::chrono::month{static_cast<unsigned>(month)},
+                                        std::chrono::day{static_cast<unsigned>(day)}};
+  if (year < -30000 || year > 30000 || !ymd.ok()) {
     result.error = "not a calendar date";
     return result;
   }
-  const date::time_zone* zone = nullptr;
-  try {
-    zone = date::locate_zone(std::string(zone_name));
-  } catch (const std::exception& e) {
-    result.error = "unknown time zone \"" + std::string(zone_name) + "\"";
-    return result;
+  const ZoneFile* zone = LoadZone(zone_name, result.error);
+  if (!zone) return result;
+
+  // The local time as if it were universal time; an instant t shows it
+  // when t plus the offset at t equals it. Offsets stay within a day, so
+  // only the periods within two days of it can hold such an instant.
+  constexpr std::int64_t kReach = std::int64_t{2} * 86400;
+  const std::int64_t local = std::chrono::sys_days{ymd}.time_since_epoch().count() * 86400 +
+                             std::int64_t{hour} * 3600 + std::int64_t{minute} * 60;
+  std::vector<ZonePeriod> near;
+  for (ZonePeriod period = zone->PeriodAt(local - kReach);; period = zone->PeriodAt(period.end)) {
+    near.push_back(period);
+    if (period.end == ZonePeriod::kDoom || period.end > local + kReach) break;
   }
-  const date::year_month_day listed{date::year{ListedYearLike(year)}, ymd.month(), ymd.day()};
-  const auto local =
-      date::local_days{listed} + std::chrono::hours{hour} + std::chrono::minutes{minute};
-  const date::local_info info = zone->get_info(local);
+  const auto shows = [&](const ZonePeriod& period) {
+    const std::int64_t instant = local - period.offset_seconds;
+    return period.begin <= instant && instant < period.end;
+  };
+  std::vector<std::size_t> showing;
+  for (std::size_t i = 0; i < near.size(); ++i) {
+    if (shows(near[i])) showing.push_back(i);
+  }
   ZoneAtBirth at;
   at.zone = std::string(zone_name);
-  at.before = ReadingOf(*zone, info.first);
-  at.after = info.result == date::local_info::unique ? at.before : ReadingOf(*zone, info.second);
-  at.kind = info.result == date::local_info::nonexistent ? LocalTimeKind::Skipped
-            : info.result == date::local_info::ambiguous ? LocalTimeKind::Repeated
-                                                         : LocalTimeKind::Unique;
+  if (showing.size() == 1) {
+    at.kind = LocalTimeKind::Unique;
+    at.before = at.after = ReadingOf(*zone, near[showing[0]]);
+  } else if (showing.size() > 1) {
+    at.kind = LocalTimeKind::Repeated;
+    at.before = ReadingOf(*zone, near[showing.front()]);
+    at.after = ReadingOf(*zone, near[showing.back()]);
+  } else {
+    // Skipped: the clocks jumped over it between two neighbouring periods.
+    std::size_t gap = 0;
+    while (gap + 1 < near.size() && !(local - near[gap].offset_seconds >= near[gap].end &&
+                                      local - near[gap + 1].offset_seconds < near[gap + 1].begin)) {
+      ++gap;
+    }
+    if (gap + 1 >= near.size()) {
+      result.error = "the zone's clock changes cannot be read at this time";
+      return result;
+    }
+    at.kind = LocalTimeKind::Skipped;
+    at.before = ReadingOf(*zone, near[gap]);
+    at.after = ReadingOf(*zone, near[gap + 1]);
+  }
   result.zone = std::move(at);
   return result;
 }

@@ -24,15 +24,21 @@ struct Place {
   std::string FullName() const;
 };
 
-// Cities with a word of the name that starts with the query, case and
-// accents ignored ("sao" finds São Paulo, "rozas" Las Rozas de Madrid),
-// largest population first. The first search reads the atlas (a few tens of
-// milliseconds); later ones take well under a millisecond.
+// Cities with a word of the name that starts with the query, largest
+// population first. Case is ignored, and so are the accents of Latin
+// letters ("sao" finds São Paulo, "rozas" Las Rozas de Madrid); letters of
+// other scripts are compared as they are. When no city's own name matches,
+// its names in other languages are searched, from the catalogues that come
+// with libgeonames ("Москва" finds Moscow). The first search reads the atlas
+// (about a tenth of a second); the first one that needs the other languages
+// reads their catalogues (one or two tenths more); later ones take well
+// under a millisecond.
 std::vector<Place> FindPlaces(std::string_view query, std::size_t limit = 200);
 
 // The cities named by "City", "City, Country" or "City, State, Country":
-// the name as FindPlaces matches it, the state and country compared without
-// regard to case. Largest population first.
+// the whole name (or, as FindPlaces looks for them, a name in another
+// language), the state and country contained in the atlas's as FindPlaces
+// compares names. Largest population first.
 std::vector<Place> FindPlacesByFullName(std::string_view full_name);
 
 // One reading of a local clock time in a zone.
@@ -67,7 +73,9 @@ struct ZoneResult {
 };
 
 // The zone's offset at a local civil date and time; hour 24 is midnight at
-// the end of the day.
+// the end of the day. Read from the system's compiled zone file: its listed
+// clock changes, then the rule it ends with for every later year. None for
+// a name that is not a zone of /usr/share/zoneinfo.
 ZoneResult ZoneAt(std::string_view zone, int year, int month, int day, int hour, int minute);
 
 // What the input panel's zone fields hold for one reading: a standard offset

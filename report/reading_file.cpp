@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "matching/kuta.h"
@@ -42,6 +41,8 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
 std::optional<int> DegreesFrom(std::string_view text) {
   if (text.empty() || text.size() > 2) return std::nullopt;
   int value = 0;
@@ -52,8 +53,6 @@ std::optional<int> DegreesFrom(std::string_view text) {
   if (value > 29) return std::nullopt;
   return value;
 }
-
-std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 }  // namespace
 
@@ -88,56 +87,6 @@ std::optional<pipeline::StoredNames> ParseReadingFile(std::string_view bytes) {
   if (lines.size() >= 5) names.BoyMoonDegrees = DegreesFrom(UnshiftText(lines[4]));
   if (lines.size() >= 6) names.GirlMoonDegrees = DegreesFrom(UnshiftText(lines[5]));
   return names;
-}
-
-WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const auto slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temp = folder + (folder.back() == '/' ? "" : "/") + "." + base + ".XXXXXX";
-  std::vector<char> temp_name(temp.begin(), temp.end());
-  temp_name.push_back('\0');
-
-  const int fd = ::mkstemp(temp_name.data());
-  if (fd < 0) return {false, ErrnoText("Cannot create a file in the folder")};
-  auto fail = [&](const char* what) {
-    WriteResult result{false, ErrnoText(what)};
-    ::close(fd);
-    ::unlink(temp_name.data());
-    return result;
-  };
-  // Keep the permissions a new file would get, rather than mkstemp's 0600.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(fd, 0666 & ~mask) != 0) return fail("Cannot set the file's permissions");
-
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail("Cannot write the file");
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return fail("Cannot write the file to disk");
-  if (::close(fd) != 0) {
-    WriteResult result{false, ErrnoText("Cannot finish the file")};
-    ::unlink(temp_name.data());
-    return result;
-  }
-  if (::rename(temp_name.data(), path.c_str()) != 0) {
-    WriteResult result{false, ErrnoText("Cannot replace the file")};
-    ::unlink(temp_name.data());
-    return result;
-  }
-  // Make the rename itself durable.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return {true, {}};
 }
 
 WriteResult WriteReadingFile(const std::string& path, const pipeline::MatchResult& result) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pipeline/match.h"
+#include "report/atomic_file.h"  // WriteResult, WriteFileAtomically
 
 namespace gunamela::report {
 
@@ -24,16 +25,6 @@ std::string ReadingFileBytes(const pipeline::MatchResult& result);
 // nakshatra of the tables. Degree lines are taken when they hold a whole
 // number from 0 to 29, and ignored otherwise.
 std::optional<pipeline::StoredNames> ParseReadingFile(std::string_view bytes);
-
-struct WriteResult {
-  bool ok = false;
-  std::string error;  // what went wrong, for the person, when not ok
-};
-
-// Writes `bytes` to `path` whole or not at all: a temporary file in the same
-// folder, flushed to disk, then renamed over the target. An older file of
-// that name is left as it was when anything fails.
-WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Saves a match's reading to `path` atomically.
 WriteResult WriteReadingFile(const std::string& path, const pipeline::MatchResult& result);

@@ -74,8 +74,8 @@ std::string_view AboutParagraph();
 inline constexpr std::string_view kLicenceNotice =
     "Gunamela is free software under the GNU General Public License, version 3 or any later "
     "version, and comes with no warranty. Its atlas is the GeoNames city data through "
-    "libgeonames (GPL-3); time zones come from the system's tz database through the date "
-    "library; the optional precise Moon uses the Swiss Ephemeris (AGPL-3).";
+    "libgeonames (GPL-3); time zones come from the system's tz database, read by the program "
+    "itself; the whole chart and the optional precise Moon use the Swiss Ephemeris (AGPL-3).";
 
 // What a report (and the result window's birth-details tab) says in place of
 // the birth details of a match opened from a saved reading.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "report/atomic_file.h"
 #include "report/shift_text.h"
 #include "session/platform.h"
 
@@ -65,10 +66,23 @@ void StoreEphemeris(Platform& platform, astro::Ephemeris ephemeris) {
                         report::ShiftText(astro::Name(ephemeris)));
 }
 
+namespace {
+
+// A save the program did not finish (a power cut, a kill) may have left its
+// temporary file beside the target; the folders it reads and writes
+// readings in are cleared of such files.
+void RemoveStaleSaves(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  report::RemoveStaleTempFiles(folder.empty() ? std::string(".") : folder.string());
+}
+
+}  // namespace
+
 OpenedReading OpenReading(const std::string& path) {
   if (!report::HasReadingFileName(path)) {
     return {std::nullopt, "a reading's name ends in \"kun\""};
   }
+  RemoveStaleSaves(path);
   report::ReadingFileRead read = report::LoadReadingFile(path);
   return {std::move(read.names), std::move(read.reason)};
 }
@@ -88,6 +102,7 @@ std::string WithReadingExtension(std::string path) {
 }
 
 report::WriteResult SaveReading(const std::string& path, const pipeline::MatchResult& result) {
+  RemoveStaleSaves(path);
   return report::WriteReadingFile(path, result);
 }
 

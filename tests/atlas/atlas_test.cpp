@@ -82,10 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"St. John's, Canada", 1995, 1, 10, 12, 0, LocalTimeKind::Unique, -210, -210,
                  false},
         // Beyond the years the zone files list, the same rules carry on.
-        ZoneCase{"New York, United States", 2045, 7, 1, 12, 0, LocalTimeKind::Unique, -240, -240, true},
+        ZoneCase{"New York, United States", 2045, 7, 1, 12, 0, LocalTimeKind::Unique, -240, -240,
+                 true},
         ZoneCase{"New York, United States", 2050, 3, 13, 2, 30, LocalTimeKind::Skipped, -300, -240,
                  false},
-        ZoneCase{"Madrid, Spain", 2050, 12, 31, 23, 59, LocalTimeKind::Unique, 60, 60, false}));
+        ZoneCase{"Madrid, Spain", 2050, 12, 31, 23, 59, LocalTimeKind::Unique, 60, 60, false},
+        // Later years follow the rule each zone file ends with, not an
+        // earlier year's changes: Moscow has kept +3 all year since 2014,
+        // Mexico City no daylight time since 2022.
+        ZoneCase{"Moscow, Russia", 2040, 1, 15, 12, 0, LocalTimeKind::Unique, 180, 180, false},
+        ZoneCase{"Mexico City, Mexico", 2040, 4, 1, 2, 30, LocalTimeKind::Unique, -360, -360,
+                 false}));
 
 // Britain's double summer time was two hours ahead of its standard time.
 TEST(ZoneAt, SavingsOtherThanAnHour) {
