@@ -78,6 +78,52 @@ void RemoveStaleSaves(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+std::string ReadChoice(Platform& platform, std::string_view key) {
+  return report::UnshiftText(platform.ReadSetting(kMoonSettingSection, report::ShiftText(key)));
+}
+
+void WriteChoice(Platform& platform, std::string_view key, std::string_view value) {
+  platform.WriteSetting(kMoonSettingSection, report::ShiftText(key), report::ShiftText(value));
+}
+
+}  // namespace
+
+horoscope::ChartStyle StoredChartStyle(Platform& platform) {
+  return horoscope::ChartStyleNamed(ReadChoice(platform, kChartStyleKey))
+      .value_or(horoscope::ChartStyle::NorthIndian);
+}
+
+void StoreChartStyle(Platform& platform, horoscope::ChartStyle style) {
+  WriteChoice(platform, kChartStyleKey, horoscope::Name(style));
+}
+
+horoscope::ManglikRules StoredManglikRules(Platform& platform) {
+  return horoscope::ManglikRulesNamed(ReadChoice(platform, kManglikRulesKey))
+      .value_or(horoscope::DefaultManglikRules());
+}
+
+void StoreManglikRules(Platform& platform, const horoscope::ManglikRules& rules) {
+  WriteChoice(platform, kManglikRulesKey, rules.name);
+}
+
+matching::PoruthamRules StoredPoruthamRules(Platform& platform) {
+  const auto rules = matching::ParseRules(ReadChoice(platform, kPoruthamRulesKey));
+  return rules.Ok() ? rules.Value() : matching::PoruthamRules{};
+}
+
+void StorePoruthamRules(Platform& platform, const matching::PoruthamRules& rules) {
+  WriteChoice(platform, kPoruthamRulesKey, rules.Text());
+}
+
+void LoadSettings(Session& session, Platform& platform) {
+  session.Ephemeris = StoredEphemeris(platform);
+  session.ManglikRules = StoredManglikRules(platform);
+  session.PoruthamRules = StoredPoruthamRules(platform);
+  session.ChartStyle = StoredChartStyle(platform);
+}
+
 OpenedReading OpenReading(const std::string& path) {
   if (!report::HasReadingFileName(path)) {
     return {std::nullopt, "a reading's name ends in \"kun\""};

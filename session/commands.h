@@ -67,6 +67,23 @@ inline constexpr std::string_view kMoonSettingKey = "Ephemeris";
 astro::Ephemeris StoredEphemeris(Platform& platform);
 void StoreEphemeris(Platform& platform, astro::Ephemeris ephemeris);
 
+// The other choices kept between runs, the same way: the drawing style of
+// the birth charts, the Manglik rule set and the porutham variants. A stored
+// value that is not known reads as the default.
+inline constexpr std::string_view kChartStyleKey = "ChartStyle";
+inline constexpr std::string_view kManglikRulesKey = "ManglikRules";
+inline constexpr std::string_view kPoruthamRulesKey = "PoruthamRules";
+horoscope::ChartStyle StoredChartStyle(Platform& platform);
+void StoreChartStyle(Platform& platform, horoscope::ChartStyle style);
+horoscope::ManglikRules StoredManglikRules(Platform& platform);
+void StoreManglikRules(Platform& platform, const horoscope::ManglikRules& rules);
+matching::PoruthamRules StoredPoruthamRules(Platform& platform);
+void StorePoruthamRules(Platform& platform, const matching::PoruthamRules& rules);
+
+// Reads every stored choice into the session: the lunar model, the rule
+// sets and the chart style.
+void LoadSettings(Session& session, Platform& platform);
+
 // ---- Readings ---------------------------------------------------------------
 
 // An opened reading's names, or the reason it was refused (shown under

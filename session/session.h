@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "astro/moon_model.h"
+#include "horoscope/layout.h"
 #include "horoscope/manglik.h"
 #include "matching/rule_set.h"
 #include "pipeline/birth_details.h"
@@ -54,6 +55,8 @@ struct Session {
   // houses and exceptions, and the porutham and dosha-exception variants.
   horoscope::ManglikRules ManglikRules = horoscope::DefaultManglikRules();
   matching::PoruthamRules PoruthamRules;
+  // How the result window draws the birth charts.
+  horoscope::ChartStyle ChartStyle = horoscope::ChartStyle::NorthIndian;
 
   // Closes every window and ends the program. Windows call it when the
   // person closes the input window or the result window; switching between
