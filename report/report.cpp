@@ -34,6 +34,10 @@ class Writer {
       : sink_(sink), saved_(edition == ReportEdition::Saved) {}
 
   bool Saved() const { return saved_; }
+  Writer& Picture(std::string_view svg, std::string_view description) {
+    sink_.InsertPicture(svg, description);
+    return *this;
+  }
   void ClearIfSaved() {
     if (saved_) sink_.Clear();
   }
@@ -115,14 +119,14 @@ void TraditionsSection(Writer& w, const MatchResult& r) {
   if (r.Manglik) {
     const auto& m = *r.Manglik;
     heading("Manglik Dosha");
-    for (const auto& [title, lines, who] :
-         {std::tuple{"Your Chart", &m.boy, pipeline::Person::Boy},
-          std::tuple{"Your Partner's Chart", &m.girl, pipeline::Person::Girl}}) {
-      w.Bold(true)
-          .Text(std::string(title) + " (" +
-                NameOf(who == pipeline::Person::Boy ? r.BoyDetails : r.GirlDetails, who) + ")")
-          .Text(kCrLf);
+    for (const auto& [title, lines, svg, who] :
+         {std::tuple{"Your Chart", &m.boy, &m.boy_chart_svg, pipeline::Person::Boy},
+          std::tuple{"Your Partner's Chart", &m.girl, &m.girl_chart_svg, pipeline::Person::Girl}}) {
+      const std::string name =
+          NameOf(who == pipeline::Person::Boy ? r.BoyDetails : r.GirlDetails, who);
+      w.Bold(true).Text(std::string(title) + " (" + name + ")").Text(kCrLf);
       w.Bold(false);
+      if (!svg->empty()) w.Picture(*svg, m.chart_style + " birth chart of " + name);
       for (const auto& line : *lines) w.Text(line).Text(kCrLf);
     }
     w.Bold(true).Text(m.couple).Text(kBlank);

@@ -51,7 +51,7 @@ std::optional<CoupleWholeCharts> CompleteMatch(const Session& session,
   // The names are the tables' (the match is complete), so this cannot fail.
   (void)pipeline::AddTraditions(result, session.PoruthamRules);
   auto charts = WholeChartsOf(result, session.ManglikRules);
-  if (charts) result.Manglik = ManglikReportOf(*charts);
+  if (charts) result.Manglik = ManglikReportOf(*charts, session.ChartStyle);
   return charts;
 }
 
