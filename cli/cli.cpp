@@ -952,6 +952,7 @@ Expected<Output> RunReport(const Args& args) {
     auto opened = MatchFromReadingPath(reading);
     if (!opened.ok()) return opened.failure();
     result = *std::move(opened);
+    if (result->IsComplete()) session::CompleteMatch(session::Session{}, *result);
   } else {
     auto couple = MatchFromCoupleFile(input, "", "series");
     if (!couple.ok()) return couple.failure();

@@ -27,6 +27,10 @@ struct ManglikReport {
   std::vector<std::string> boy;
   std::vector<std::string> girl;
   std::string couple;
+  // The two birth charts drawn as SVG, in the style the person chose.
+  std::string boy_chart_svg;
+  std::string girl_chart_svg;
+  std::string chart_style;  // "North Indian" or "South Indian"
 };
 
 // The whole outcome of one match.

@@ -5,15 +5,21 @@ namespace gunamela::report {
 void RecordedReport::Clear() {
   // Nothing written before a clear can show.
   steps_.clear();
-  steps_.push_back({Step::Kind::Clear, false, {}, {}});
+  steps_.push_back({Step::Kind::Clear, false, {}, {}, {}});
 }
 
-void RecordedReport::SetBold(bool on) { steps_.push_back({Step::Kind::Bold, on, {}, {}}); }
+void RecordedReport::SetBold(bool on) { steps_.push_back({Step::Kind::Bold, on, {}, {}, {}}); }
 
-void RecordedReport::SetColor(Rgb color) { steps_.push_back({Step::Kind::Color, false, color, {}}); }
+void RecordedReport::SetColor(Rgb color) {
+  steps_.push_back({Step::Kind::Color, false, color, {}, {}});
+}
 
 void RecordedReport::Insert(std::string_view text) {
-  steps_.push_back({Step::Kind::Insert, false, {}, std::string(text)});
+  steps_.push_back({Step::Kind::Insert, false, {}, std::string(text), {}});
+}
+
+void RecordedReport::InsertPicture(std::string_view svg, std::string_view description) {
+  steps_.push_back({Step::Kind::Picture, false, {}, std::string(description), std::string(svg)});
 }
 
 void RecordedReport::ReplayInto(RichTextSink& sink) const {
@@ -30,6 +36,9 @@ void RecordedReport::ReplayInto(RichTextSink& sink) const {
         break;
       case Step::Kind::Insert:
         sink.Insert(step.text);
+        break;
+      case Step::Kind::Picture:
+        sink.InsertPicture(step.svg, step.text);
         break;
     }
   }

@@ -15,6 +15,7 @@ class RecordedReport : public RichTextSink {
   void SetBold(bool on) override;
   void SetColor(Rgb color) override;
   void Insert(std::string_view text) override;
+  void InsertPicture(std::string_view svg, std::string_view description) override;
 
   // Makes the same calls on `sink`, in the same order.
   void ReplayInto(RichTextSink& sink) const;
@@ -22,10 +23,11 @@ class RecordedReport : public RichTextSink {
 
  private:
   struct Step {
-    enum class Kind { Clear, Bold, Color, Insert } kind = Kind::Insert;
+    enum class Kind { Clear, Bold, Color, Insert, Picture } kind = Kind::Insert;
     bool bold = false;
     Rgb color{};
-    std::string text;
+    std::string text;  // the text, or a picture's description
+    std::string svg;
   };
   std::vector<Step> steps_;
 };

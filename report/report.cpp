@@ -33,6 +33,11 @@ class Writer {
   Writer(RichTextSink& sink, ReportEdition edition)
       : sink_(sink), saved_(edition == ReportEdition::Saved) {}
 
+  bool Saved() const { return saved_; }
+  Writer& Picture(std::string_view svg, std::string_view description) {
+    sink_.InsertPicture(svg, description);
+    return *this;
+  }
   void ClearIfSaved() {
     if (saved_) sink_.Clear();
   }
@@ -78,6 +83,58 @@ void PersonBlock(Writer& w, const BirthDetails& d, pipeline::Person who) {
   w.SiteLineIfSaved();
 }
 
+// What the saved guna report adds after the eight kutas: the classical
+// exceptions to the Nadi and Bhakoot doshas, the ten poruthams of the Tamil
+// school and Manglik dosha, each when it was worked out. None changes a
+// point of the kutas.
+void TraditionsSection(Writer& w, const MatchResult& r) {
+  auto heading = [&w](std::string_view text) {
+    w.Bold(true).Color(colors::kRed).Text(text).Text(kCrLf);
+    w.Bold(false).Color(colors::kBlack);
+  };
+  if (r.Exceptions) {
+    heading("Nadi And Bhakoot Doshas");
+    for (const auto& dosha : r.Exceptions->doshas) w.Text(dosha.text).Text(kCrLf);
+    w.Text("These do not change the points above.").Text(kBlank);
+    w.SiteLineIfSaved();
+  }
+  if (r.Porutham) {
+    const auto& p = *r.Porutham;
+    heading("Porutham: The Ten Poruthams Of The Tamil School");
+    for (const auto& row : p.poruthams) {
+      std::string line(row.Name());
+      line += ": ";
+      line += matching::Name(row.grade);
+      if (row.essential) line += " (essential)";
+      line += ", " + row.reason;
+      w.Text(line).Text(kCrLf);
+    }
+    std::string rules;
+    for (const auto& name : p.rules) rules += (rules.empty() ? "" : ", ") + name;
+    w.Text(std::to_string(p.count) + " of 10 present: " + std::string(matching::Name(p.verdict)) +
+           " (" + p.verdict_reason + "). Rules: " + rules + ".")
+        .Text(kBlank);
+    w.SiteLineIfSaved();
+  }
+  if (r.Manglik) {
+    const auto& m = *r.Manglik;
+    heading("Manglik Dosha");
+    for (const auto& [title, lines, svg, who] :
+         {std::tuple{"Your Chart", &m.boy, &m.boy_chart_svg, pipeline::Person::Boy},
+          std::tuple{"Your Partner's Chart", &m.girl, &m.girl_chart_svg, pipeline::Person::Girl}}) {
+      const std::string name =
+          NameOf(who == pipeline::Person::Boy ? r.BoyDetails : r.GirlDetails, who);
+      w.Bold(true).Text(std::string(title) + " (" + name + ")").Text(kCrLf);
+      w.Bold(false);
+      if (!svg->empty()) w.Picture(*svg, m.chart_style + " birth chart of " + name);
+      for (const auto& line : *lines) w.Text(line).Text(kCrLf);
+    }
+    w.Bold(true).Text(m.couple).Text(kBlank);
+    w.Bold(false);
+    w.SiteLineIfSaved();
+  }
+}
+
 void GunaReport(Writer& w, const MatchResult& r) {
   w.ClearIfSaved();
   w.Bold(true).Text("Your Details:").Text(kCrLf);
@@ -110,6 +167,7 @@ void GunaReport(Writer& w, const MatchResult& r) {
     w.Bold(false).Color(colors::kBlack).Text(kuta.Significance).Text(kBlank);
     w.SiteLineIfSaved();
   }
+  if (w.Saved()) TraditionsSection(w, r);
   w.Bold(true).Color(colors::kRed).Text("About Gunamela v1.0").Text(kCrLf);
   w.Bold(false).Text(AboutParagraph());
 }

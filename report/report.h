@@ -58,6 +58,13 @@ class RichTextSink {
   virtual void SetColor(Rgb color) = 0;
   // UTF-8 text; line ends are CR LF.
   virtual void Insert(std::string_view text) = 0;
+  // A picture given as an SVG document, with the words that stand for it
+  // where pictures cannot be shown; a component without pictures writes the
+  // words in brackets on a line of their own.
+  virtual void InsertPicture(std::string_view svg, std::string_view description) {
+    (void)svg;
+    Insert("[" + std::string(description) + "]\r\n");
+  }
 };
 
 // Writes one report of `result` into `sink`.

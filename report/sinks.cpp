@@ -109,6 +109,17 @@ void HtmlSink::Insert(std::string_view text) {
   if (!style.empty()) body_ += "</span>";
 }
 
+void HtmlSink::InsertPicture(std::string_view svg, std::string_view description) {
+  // The document's own XML declaration cannot stand inside HTML.
+  const auto start = svg.find("<svg");
+  if (start == std::string_view::npos) return;
+  body_ += "<figure role=\"img\" aria-label=\"";
+  AppendEscapedHtml(body_, description);
+  body_ += "\">";
+  body_ += svg.substr(start);
+  body_ += "</figure>\n";
+}
+
 std::string HtmlSink::Document(std::string_view title) const {
   std::string doc =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>";

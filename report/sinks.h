@@ -32,6 +32,8 @@ class HtmlSink : public RichTextSink {
     has_color_ = true;
   }
   void Insert(std::string_view text) override;
+  // The SVG inline, described for screen readers.
+  void InsertPicture(std::string_view svg, std::string_view description) override;
   // The whole document, with a title.
   std::string Document(std::string_view title = "Gunamela Report") const;
 

@@ -40,9 +40,19 @@ CalculationOutcome Calculate(Session& session, const pipeline::PanelTexts& boy,
     session.LatestEphemeris = model->kind;
   }
   if (!result.IsComplete()) return IncompleteMatch{};
+  session.LatestCharts = CompleteMatch(session, result);
   session.LatestResult = std::move(result);
   session.LatestCertainty = std::move(certainty);
   return calculated;
+}
+
+std::optional<CoupleWholeCharts> CompleteMatch(const Session& session,
+                                               pipeline::MatchResult& result) {
+  // The names are the tables' (the match is complete), so this cannot fail.
+  (void)pipeline::AddTraditions(result, session.PoruthamRules);
+  auto charts = WholeChartsOf(result, session.ManglikRules);
+  if (charts) result.Manglik = ManglikReportOf(*charts, session.ChartStyle);
+  return charts;
 }
 
 astro::Ephemeris StoredEphemeris(Platform& platform) {
@@ -67,6 +77,52 @@ void RemoveStaleSaves(const std::string& path) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ReadChoice(Platform& platform, std::string_view key) {
+  return report::UnshiftText(platform.ReadSetting(kMoonSettingSection, report::ShiftText(key)));
+}
+
+void WriteChoice(Platform& platform, std::string_view key, std::string_view value) {
+  platform.WriteSetting(kMoonSettingSection, report::ShiftText(key), report::ShiftText(value));
+}
+
+}  // namespace
+
+horoscope::ChartStyle StoredChartStyle(Platform& platform) {
+  return horoscope::ChartStyleNamed(ReadChoice(platform, kChartStyleKey))
+      .value_or(horoscope::ChartStyle::NorthIndian);
+}
+
+void StoreChartStyle(Platform& platform, horoscope::ChartStyle style) {
+  WriteChoice(platform, kChartStyleKey, horoscope::Name(style));
+}
+
+horoscope::ManglikRules StoredManglikRules(Platform& platform) {
+  return horoscope::ManglikRulesNamed(ReadChoice(platform, kManglikRulesKey))
+      .value_or(horoscope::DefaultManglikRules());
+}
+
+void StoreManglikRules(Platform& platform, const horoscope::ManglikRules& rules) {
+  WriteChoice(platform, kManglikRulesKey, rules.name);
+}
+
+matching::PoruthamRules StoredPoruthamRules(Platform& platform) {
+  const auto rules = matching::ParseRules(ReadChoice(platform, kPoruthamRulesKey));
+  return rules.Ok() ? rules.Value() : matching::PoruthamRules{};
+}
+
+void StorePoruthamRules(Platform& platform, const matching::PoruthamRules& rules) {
+  WriteChoice(platform, kPoruthamRulesKey, rules.Text());
+}
+
+void LoadSettings(Session& session, Platform& platform) {
+  session.Ephemeris = StoredEphemeris(platform);
+  session.ManglikRules = StoredManglikRules(platform);
+  session.PoruthamRules = StoredPoruthamRules(platform);
+  session.ChartStyle = StoredChartStyle(platform);
+}
 
 OpenedReading OpenReading(const std::string& path) {
   if (!report::HasReadingFileName(path)) {
@@ -97,7 +153,8 @@ report::WriteResult SaveReading(const std::string& path, const pipeline::MatchRe
 }
 
 CertaintyLines CertaintyLinesOf(const pipeline::MatchResult& result,
-                                const std::optional<pipeline::MatchCertainty>& certainty) {
+                                const std::optional<pipeline::MatchCertainty>& certainty,
+                                const std::optional<CoupleWholeCharts>& charts) {
   CertaintyLines lines;
   if (result.BoyMoon) {
     lines.BoyTime =
@@ -112,6 +169,12 @@ CertaintyLines CertaintyLinesOf(const pipeline::MatchResult& result,
     lines.BoyMoon = texts.boy_line;
     lines.GirlMoon = texts.girl_line;
     lines.Note = texts.note;
+  }
+  if (charts) {
+    for (const auto& [who, person] :
+         {std::pair{"The boy: ", &charts->boy}, std::pair{"The girl: ", &charts->girl}}) {
+      if (!person->moon_differs.empty()) lines.Note += who + person->moon_differs + "\n";
+    }
   }
   return lines;
 }

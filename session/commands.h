@@ -16,6 +16,7 @@
 #include "pipeline/validation.h"
 #include "report/reading_file.h"
 #include "session/session.h"
+#include "session/whole_chart.h"
 
 namespace gunamela::session {
 
@@ -48,6 +49,13 @@ CalculationOutcome Calculate(Session& session, const pipeline::PanelTexts& boy,
                              const pipeline::PanelTexts& girl,
                              int minutes = pipeline::kDefaultSensitivityMinutes);
 
+// Adds to a scored match what the result window and the saved report show
+// beside the kutas: the ten poruthams and the dosha exceptions under the
+// session's rules, and, for a match from birth details, both whole charts
+// with Manglik dosha (returned, and their lines attached to the match).
+std::optional<CoupleWholeCharts> CompleteMatch(const Session& session,
+                                               pipeline::MatchResult& result);
+
 // ---- The lunar model kept between runs -----------------------------------
 
 // Where the choice is kept: the key and the value pass through ShiftText on
@@ -58,6 +66,23 @@ inline constexpr std::string_view kMoonSettingKey = "Ephemeris";
 // The stored choice; the series when nothing (or nothing known) is stored.
 astro::Ephemeris StoredEphemeris(Platform& platform);
 void StoreEphemeris(Platform& platform, astro::Ephemeris ephemeris);
+
+// The other choices kept between runs, the same way: the drawing style of
+// the birth charts, the Manglik rule set and the porutham variants. A stored
+// value that is not known reads as the default.
+inline constexpr std::string_view kChartStyleKey = "ChartStyle";
+inline constexpr std::string_view kManglikRulesKey = "ManglikRules";
+inline constexpr std::string_view kPoruthamRulesKey = "PoruthamRules";
+horoscope::ChartStyle StoredChartStyle(Platform& platform);
+void StoreChartStyle(Platform& platform, horoscope::ChartStyle style);
+horoscope::ManglikRules StoredManglikRules(Platform& platform);
+void StoreManglikRules(Platform& platform, const horoscope::ManglikRules& rules);
+matching::PoruthamRules StoredPoruthamRules(Platform& platform);
+void StorePoruthamRules(Platform& platform, const matching::PoruthamRules& rules);
+
+// Reads every stored choice into the session: the lunar model, the rule
+// sets and the chart style.
+void LoadSettings(Session& session, Platform& platform);
 
 // ---- Readings ---------------------------------------------------------------
 
@@ -94,7 +119,10 @@ struct CertaintyLines {
   std::string GirlMoon;
   std::string Note;  // lines end in "\n"
 };
+// `charts` adds a line to the note for each person whose whole chart puts
+// the Moon in another sign or star than the one scored.
 CertaintyLines CertaintyLinesOf(const pipeline::MatchResult& result,
-                                const std::optional<pipeline::MatchCertainty>& certainty);
+                                const std::optional<pipeline::MatchCertainty>& certainty,
+                                const std::optional<CoupleWholeCharts>& charts = std::nullopt);
 
 }  // namespace gunamela::session

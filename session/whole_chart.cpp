@@ -1,5 +1,6 @@
 #include "session/whole_chart.h"
 
+#include "horoscope/svg.h"
 #include "pipeline/birth_details.h"
 
 namespace gunamela::session {
@@ -103,8 +104,20 @@ std::string LagnaStayText(const PersonWholeChart& person) {
          astro::IsoText(person.lagna_leaves);
 }
 
-pipeline::ManglikReport ManglikReportOf(const CoupleWholeCharts& charts) {
+std::string ChartDrawing(const PersonWholeChart& person, horoscope::ChartStyle style) {
+  return horoscope::ChartSvg(horoscope::LayoutChart(style, horoscope::MarksOf(person.chart)));
+}
+
+std::string_view StyleTitle(horoscope::ChartStyle style) {
+  return style == horoscope::ChartStyle::SouthIndian ? "South Indian" : "North Indian";
+}
+
+pipeline::ManglikReport ManglikReportOf(const CoupleWholeCharts& charts,
+                                        horoscope::ChartStyle style) {
   pipeline::ManglikReport report;
+  report.boy_chart_svg = ChartDrawing(charts.boy, style);
+  report.girl_chart_svg = ChartDrawing(charts.girl, style);
+  report.chart_style = std::string(StyleTitle(style));
   report.rules = std::string(charts.boy.manglik.rules);
   report.boy = ManglikLines(charts.boy);
   report.girl = ManglikLines(charts.girl);

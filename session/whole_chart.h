@@ -60,7 +60,14 @@ std::string CoupleManglikLine(const CoupleWholeCharts& charts);
 // "1985-08-15T10:30" style texts of the Lagna's stay.
 std::string LagnaStayText(const PersonWholeChart& person);
 
-// The Manglik texts a report carries, attached to the match.
-pipeline::ManglikReport ManglikReportOf(const CoupleWholeCharts& charts);
+// One person's chart drawn as SVG in `style`.
+std::string ChartDrawing(const PersonWholeChart& person, horoscope::ChartStyle style);
+
+// "North Indian" or "South Indian".
+std::string_view StyleTitle(horoscope::ChartStyle style);
+
+// The Manglik texts and the two drawings a report carries, attached to the match.
+pipeline::ManglikReport ManglikReportOf(const CoupleWholeCharts& charts,
+                                        horoscope::ChartStyle style);
 
 }  // namespace gunamela::session

@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "pipeline/sample_couple.h"
 #include "report/reading_file.h"
 #include "session/commands.h"
+#include "session/platform.h"
 
 namespace gunamela::session {
 namespace {
@@ -129,6 +131,60 @@ TEST_F(ReadingFiles, OpeningClearsStaleSavesBesideIt) {
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(fresh));  // may belong to a save still running
   EXPECT_TRUE(fs::exists(mine));
+}
+
+// A settings store in memory; nothing else of the platform is used here.
+class SettingsOnly : public Platform {
+ public:
+  void ShowMessage(std::string_view, MessageIcon) override {}
+  bool AskYesNo(std::string_view, MessageIcon) override { return false; }
+  std::optional<std::string> ChooseFileToOpen(const FileDialogRequest&) override { return {}; }
+  std::optional<std::string> ChooseFileToSave(const FileDialogRequest&) override { return {}; }
+  void OpenWebAddress(std::string_view) override {}
+  bool PrintReport(const report::RecordedReport&) override { return false; }
+  std::chrono::year_month_day Today() override { return {}; }
+  std::string ReadSetting(std::string_view section, std::string_view key) override {
+    return store[std::string(section) + "/" + std::string(key)];
+  }
+  void WriteSetting(std::string_view section, std::string_view key,
+                    std::string_view value) override {
+    store[std::string(section) + "/" + std::string(key)] = std::string(value);
+  }
+  std::map<std::string, std::string> store;
+};
+
+TEST(Settings, EveryChoiceComesBackAndNonsenseReadsAsTheDefault) {
+  SettingsOnly platform;
+  Session fresh;
+  LoadSettings(fresh, platform);
+  EXPECT_EQ(fresh.Ephemeris, astro::Ephemeris::Series);
+  EXPECT_EQ(fresh.ManglikRules.name, "default");
+  EXPECT_TRUE(fresh.PoruthamRules.IsDefault());
+  EXPECT_EQ(fresh.ChartStyle, horoscope::ChartStyle::NorthIndian);
+
+  StoreEphemeris(platform, astro::Ephemeris::Precise);
+  StoreManglikRules(platform, horoscope::StrictManglikRules());
+  StorePoruthamRules(platform, matching::PoruthamRules{}
+                                   .With(matching::RuleVariant::RajjuAroha)
+                                   .With(matching::RuleVariant::VedhaTriad));
+  StoreChartStyle(platform, horoscope::ChartStyle::SouthIndian);
+  Session loaded;
+  LoadSettings(loaded, platform);
+  EXPECT_EQ(loaded.Ephemeris, astro::Ephemeris::Precise);
+  EXPECT_EQ(loaded.ManglikRules.name, "strict");
+  EXPECT_TRUE(loaded.PoruthamRules.Has(matching::RuleVariant::RajjuAroha));
+  EXPECT_TRUE(loaded.PoruthamRules.Has(matching::RuleVariant::VedhaTriad));
+  EXPECT_FALSE(loaded.PoruthamRules.Has(matching::RuleVariant::DinaRemainder));
+  EXPECT_EQ(loaded.ChartStyle, horoscope::ChartStyle::SouthIndian);
+  // Stored values pass through the same shift as the program's other setting.
+  for (const auto& [key, value] : platform.store) EXPECT_EQ(key.find("Manglik"), std::string::npos);
+
+  for (auto& [key, value] : platform.store) value = "\x01garbage";
+  Session damaged;
+  LoadSettings(damaged, platform);
+  EXPECT_EQ(damaged.ManglikRules.name, "default");
+  EXPECT_TRUE(damaged.PoruthamRules.IsDefault());
+  EXPECT_EQ(damaged.ChartStyle, horoscope::ChartStyle::NorthIndian);
 }
 
 }  // namespace
