@@ -5,6 +5,7 @@
 // space, so the joined text reads naturally.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace gunamela::matching::prose {
@@ -46,5 +47,9 @@ extern const std::string_view kRashiContinued;   // about 300 characters
 // the list, a close on why nadi matters.
 extern const std::string_view kNadiPulses;      // about 450 characters
 extern const std::string_view kNadiImportance;  // about 520 characters
+
+// Every paragraph above, for checks that read all the written prose (and
+// none of the fixed list lines).
+extern const std::array<std::string_view, 17> kAllParagraphs;
 
 }  // namespace gunamela::matching::prose
