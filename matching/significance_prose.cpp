@@ -37,16 +37,17 @@ const std::string_view kVasyaAttraction =
     "the influence each holds over the other. The word vasya means to win over or to bring under "
     "one's sway: the gentle hold by which one person draws the other close. A good vasya match "
     "suggests that neither of you will feel dominated and that affection rather than pressure will "
-    "guide your choices. Tradition places each Moon sign in one of five groups, named after the "
-    "creature the sign resembles:";
+    "guide your choices. Tradition sorts the Moon signs into five groups by the kind of creature "
+    "they resemble, with Sagittarius and Capricorn each split between two:";
 
 const std::string_view kVasyaHarmony =
     "Those five groups are the tradition's. This program scores by three classes, the names shown "
     "with your results. Nara (human): Gemini, Virgo, Libra and Aquarius. Chatushpada "
     "(four-footed): Aries, Taurus, Leo and Capricorn. Jala (water): Cancer, Scorpio and Pisces. So "
     "Leo and Scorpio have no class of their own, and Capricorn is not split. Sagittarius is split "
-    "by the Moon's degree: up to 15 degrees 59 minutes it is Nara, from 16 degrees Chatushpada; a "
-    "saved reading keeps no degree and counts as Nara. Two people of the same class get 2 points; "
+    "by the Moon's degree: up to 15 degrees 59 minutes it is Nara, from 16 degrees Chatushpada; "
+    "a saved reading keeps the whole degree for this, and a reading that holds no degree counts "
+    "as Nara. Two people of the same class get 2 points; "
     "Chatushpada with Jala gets 1 either way, Chatushpada with Nara gets 0.5 either way; a Nara "
     "boy with a Jala girl gets 0.5, and a Jala boy with a Nara girl gets 0. Where your classes sit "
     "well together, attraction comes naturally and harmony follows.";
@@ -81,9 +82,10 @@ const std::string_view kYoniMeaning =
     "mongoose, horse and buffalo, dog and hare, lion and elephant, cow and tiger, monkey and "
     "sheep. In this program two different stars with the same animal get the full 4 points, and "
     "two people of the same star get 3 if it is a female star and 2 if a male one. Enemy animals "
-    "get 1.5 at most, and every 0 and every 1 in the table falls between enemies. Most other "
-    "pairs are scored by gender: 3.5 for a male and a female star, 2.5 for two female stars and "
-    "1.5 for two male ones. ";
+    "get 1.5 at most, and every 0 and every 1 in the table falls between enemies, though a few "
+    "other pairs get as little as 0.5. Most other pairs are scored by gender: 3.5 for a male and "
+    "a female star, 2.5 for two female stars and 1.5 for two male ones. The table does not keep "
+    "to this for every pair, so the points shown above are the ones that count. ";
 
 const std::string_view kYoniAdvice =
     "Read as a guide rather than a verdict, the yoni chart advises you to learn each other's "
@@ -148,7 +150,8 @@ const std::string_view kRashiProsperity =
 const std::string_view kRashiContinued =
     "so a pair the tradition calls harmonious can still score 0 here, and swapping boy and girl "
     "can change the score. Classical rules set the fault aside when both signs have the same "
-    "lord or friendly lords; the points here come from the table alone. A good Rashi kuta "
+    "lord or friendly lords; the program names such an exception beside the kutas, but the "
+    "points here come from the table alone. A good Rashi kuta "
     "promises a home in which affection, wealth and family happiness grow together.";
 
 // Nadi.
@@ -165,9 +168,10 @@ const std::string_view kNadiImportance =
     "Tradition calls any shared nadi Nadi dosha: constitutions too much alike to balance each "
     "other. This program weighs it unevenly: two Madhya stars get 0, two Adi or two Anthya stars "
     "get 2, Adi with Anthya gets 6, Adi with Madhya gets 8 and Madhya with Anthya gets 8, "
-    "whichever of you is which. Classical texts set the dosha aside in some cases, such as a "
-    "shared nakshatra in different padas (quarters); the points here do not apply those "
-    "exceptions, so a low score is best weighed with the whole chart.";
+    "whichever of you is which. Classical texts set the dosha aside in some cases, such as the "
+    "same sign with different stars or the same star in different signs; the program names the "
+    "exceptions that hold beside the kutas, but the points here do not change for them, so a "
+    "low score is best weighed with the whole chart.";
 
 const std::array<std::string_view, 17> kAllParagraphs = {
     kVarnaMeasures, kVarnaCastes,     kVarnaClose,    kVasyaAttraction, kVasyaHarmony,

@@ -169,7 +169,8 @@ void ExpectNoFalseClause(const ClassKuta<N>& kuta, const std::string& text) {
       EXPECT_EQ(kuta.grid[i][i], (*it)[1].str()) << Name(kuta.kind) << ": " << it->str();
     }
   }
-  const std::regex two(R"(two ([A-Z][a-z]+)((?: or two [A-Z][a-z]+)*) [a-z]+ get ([0-9]+(?:\.[0-9]+)?))");
+  const std::regex two(
+      R"(two ([A-Z][a-z]+)((?: or two [A-Z][a-z]+)*) [a-z]+ get ([0-9]+(?:\.[0-9]+)?))");
   for (std::sregex_iterator it(text.begin(), text.end(), two), end; it != end; ++it) {
     std::vector<std::string> members = {(*it)[1].str()};
     const std::string more = (*it)[2].str();
@@ -226,7 +227,7 @@ TEST(SignificanceFacts, VasyaStatesItsClassesAndEveryCell) {
                                  std::string(kVasyaNames[U(VasyaClassOf(sagittarius, split + 1))])))
       << text;
   EXPECT_TRUE(Contains(
-      text, "a saved reading keeps no degree and counts as " +
+      text, "a reading that holds no degree counts as " +
                 std::string(kVasyaNames[U(VasyaClassOf(sagittarius, LeadingDegrees("")))])));
   ExpectTextStatesTheTable(ClassKuta<3>{
       KutaKind::Vasya,

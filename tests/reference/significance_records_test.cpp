@@ -128,6 +128,15 @@ TEST(SignificanceRecords, YoniStatesSharedAnimalsSameStarsAndEnemies) {
     following += most->second;
   }
   EXPECT_GT(2 * following, others) << "the gender rule no longer describes most pairs";
+  EXPECT_LT(following, others) << "every pair follows the gender rule: say so in the text";
+  std::string lowest_other = "4";
+  for (const auto& [genders, counts] : by_genders) {
+    for (const auto& [cell, count] : counts) {
+      if (std::stod(std::string(cell)) < std::stod(lowest_other)) lowest_other = std::string(cell);
+    }
+  }
+  EXPECT_TRUE(Contains(text, "though a few other pairs get as little as " + lowest_other + "."))
+      << lowest_other;
   EXPECT_TRUE(Contains(text, "Most other pairs are scored by gender: " + usual["mixed"] +
                                  " for a male and a female star, " + usual["Female"] +
                                  " for two female stars and " + usual["Male"] +
