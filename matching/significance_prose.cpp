@@ -150,8 +150,8 @@ const std::string_view kRashiProsperity =
 const std::string_view kRashiContinued =
     "so a pair the tradition calls harmonious can still score 0 here, and swapping boy and girl "
     "can change the score. Classical rules set the fault aside when both signs have the same "
-    "lord or friendly lords; the program names such an exception beside the kutas, but the "
-    "points here come from the table alone. A good Rashi kuta "
+    "lord or friendly lords; the program names these beside the kutas, but scores by the table. "
+    "A good Rashi kuta "
     "promises a home in which affection, wealth and family happiness grow together.";
 
 // Nadi.
