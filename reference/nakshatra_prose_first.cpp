@@ -56,18 +56,15 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
     },
     // 1 Bharani
     {
-        .general_and_physical_features = "Bharani, your birth star, lies in the middle of Aries "
-                                         "and is ruled by Venus. Its deity is Yama, lord of "
-                                         "death and keeper of the law of dharma, and its symbol "
-                                         "is the yoni, the womb through which life enters the "
-                                         "world. The star is about carrying a burden to its end: "
-                                         "the seed held in the earth, the child held in the "
-                                         "womb, the soul weighed at the last. Its temperament is "
-                                         "Manushya and its nature fierce. Your frame is usually "
-                                         "strong and solid, with a wide face, clear bright eyes, "
-                                         "good teeth and a glowing complexion, and you carry "
-                                         "yourself with an earthy confidence that others find "
-                                         "both attractive and a little intimidating.",
+        .general_and_physical_features =
+            "Bharani, your birth star, lies in the middle of Aries and is ruled by Venus. Its "
+            "deity is Yama, lord of death and keeper of the law of dharma, and its symbol is the "
+            "yoni, the womb through which life enters the world. The star is about carrying a "
+            "burden to its end: the seed held in the earth, the child held in the womb, the soul "
+            "weighed at the last. Its temperament is Manushya and its nature ferocious. Your frame "
+            "is usually strong and solid, with a wide face, clear bright eyes, good teeth and a "
+            "glowing complexion, and you carry yourself with an earthy confidence that others find "
+            "both attractive and a little intimidating.",
         .positive_human_traits = "You have tremendous endurance. Like the elephant that is the "
                                  "animal of this star, you can shoulder heavy loads for a long "
                                  "time without complaint, and you rarely abandon a task once you "
@@ -196,35 +193,31 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
         .domestic_life = "You thrive in a settled, beautiful home with good food and loving "
                          "company. You are a tender, attentive partner and parent, though "
                          "possessiveness can creep in when you feel insecure.",
-        .health = "In the tradition Rohini governs the forehead, and through Taurus it touches "
-                  "the throat and neck. Its Kapha makeup leans toward colds, sore throats, "
+        .health = "In the tradition Rohini governs the forehead, and through Taurus it touches the "
+                  "throat and neck. Its Kapha constitution leans towards colds, sore throats, "
                   "weight gain and sluggishness, so regular exercise and a light, balanced diet "
                   "are your best protection.",
     },
     // 4 Mrigasira
     {
-        .general_and_physical_features = "Mrigasira spans the end of Taurus and the start of "
-                                         "Gemini. Its symbol is the head of a deer, its deity "
-                                         "Soma, the Moon as lord of the mind, and its ruling "
-                                         "planet Mars. The star embodies the search: the deer "
-                                         "forever alert, nose to the wind, moving on to the next "
-                                         "clearing. Its nature is soft and its temperament Deva. "
-                                         "You are often slim and well-built, with long limbs, a "
-                                         "narrow refined face, arched brows and bright, restless "
-                                         "eyes that take everything in. You move lightly and "
-                                         "quickly and may look younger than your years, carrying "
-                                         "an air of eager curiosity wherever you go.",
-        .positive_human_traits = "You are a born seeker. Your curiosity is tireless, and you "
-                                 "love to read, travel, question and explore until you truly "
-                                 "understand. Soma makes you sensitive, gentle and imaginative, "
-                                 "with a gift for poetry, music and conversation, while Mars "
-                                 "adds the energy and nerve to follow your interests. You are "
-                                 "easy company, quick to make people laugh and genuinely "
-                                 "interested in their lives. You learn fast, settle into new "
-                                 "places without fuss and can see several sides of a question. "
-                                 "Your Deva temperament makes you kind and idealistic, and at "
-                                 "its best your search leads toward wisdom and inner freedom, "
-                                 "the liberation that is this star's deeper aim.",
+        .general_and_physical_features =
+            "Mrigasira spans the end of Taurus and the start of Gemini. Its symbol is the head of "
+            "a deer, its deity Chandra, the Moon as lord of the mind, also called Soma, and its "
+            "ruling planet Mars. The star embodies the search: the deer forever alert, nose to the "
+            "wind, moving on to the next clearing. Its nature is soft and its temperament Deva. "
+            "You are often slim and well-built, with long limbs, a narrow refined face, arched "
+            "brows and bright, restless eyes that take everything in. You move lightly and quickly "
+            "and may look younger than your years, carrying an air of eager curiosity wherever you "
+            "go.",
+        .positive_human_traits =
+            "You are a born seeker. Your curiosity is tireless, and you love to read, travel, "
+            "question and explore until you truly understand. Soma makes you sensitive, gentle and "
+            "imaginative, with a gift for poetry, music and conversation, while Mars adds the "
+            "energy and nerve to follow your interests. You are easy company, quick to make people "
+            "laugh and genuinely interested in their lives. You learn fast, settle into new places "
+            "without fuss and can see several sides of a question. Your Deva temperament makes you "
+            "kind and idealistic, and at its best your search leads towards wisdom and inner "
+            "freedom, the liberation that is this star's deeper aim.",
         .negative_human_traits = "Because you are always looking for something better, you may "
                                  "struggle to be satisfied with what you have. You can grow "
                                  "restless in relationships and jobs, moving on before giving "
@@ -249,17 +242,15 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
     },
     // 5 Ardra
     {
-        .general_and_physical_features = "Ardra lies in Gemini, and its visible star is the red "
-                                         "giant Betelgeuse in the shoulder of Orion. Its deity "
-                                         "is Rudra, the storm form of Shiva, whose howling winds "
-                                         "and rain clear the air, and its ruler is Rahu. Its "
-                                         "symbol is a teardrop, also read as a precious stone, "
-                                         "and its nature sharp. The star speaks of tears that "
-                                         "cleanse and of new growth after a storm. You often "
-                                         "have keen, intense eyes, a sharp or angular face and "
-                                         "an alert, energetic bearing, and your expression can "
-                                         "change quickly from brooding to bright. Something "
-                                         "restless usually shows in your hands or your voice.",
+        .general_and_physical_features =
+            "Ardra lies in Gemini, and its visible star is the red giant Betelgeuse in the "
+            "shoulder of Orion. Its deity is Rudra, the storm form of Shiva, whose howling winds "
+            "and rain clear the air, and its ruler is Rahu. Its symbol is a precious stone, also "
+            "read as a teardrop, and its nature sharp and dreadful. The star speaks of tears that "
+            "cleanse and of new growth after a storm. You often have keen, intense eyes, a sharp "
+            "or angular face and an alert, energetic bearing, and your expression can change "
+            "quickly from brooding to bright. Something restless usually shows in your hands or "
+            "your voice.",
         .positive_human_traits = "Your mind is sharp, probing and inventive. Rahu gives you an "
                                  "appetite for the new, the technical and the unknown, and you "
                                  "grasp complex systems faster than most. Hard truths do not "
@@ -271,16 +262,14 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
                                  "argue honestly. Your Manushya temperament keeps you in touch "
                                  "with ordinary human needs, and you make a generous, loyal "
                                  "friend.",
-        .negative_human_traits = "Ardra's stormy side shows in a quick temper and blunt words "
-                                 "you may regret once the squall has passed. You can be "
-                                 "impatient and discontented, and Rahu sometimes pushes you "
-                                 "toward excess, obsession or rule-breaking for its own sake. "
-                                 "You may be slow to thank those who helped you, or quick to "
-                                 "forget old kindnesses, which hurts people more than you "
-                                 "realise. Your emotional highs and lows can be intense, and you "
-                                 "may nurse grievances or turn frustration inward. A habit of "
-                                 "arguing for the sake of it can make enemies. Giving your "
-                                 "energy a worthy goal keeps these storms short.",
+        .negative_human_traits =
+            "Ardra's stormy side shows in a quick temper and blunt words you may regret once the "
+            "squall has passed. You can be impatient and discontented, and Rahu sometimes pushes "
+            "you towards excess, obsession or rule-breaking for its own sake. You may be slow to "
+            "thank those who helped you, or quick to forget old kindnesses, which hurts people "
+            "more than you realise. Your emotional highs and lows can be intense, and you may "
+            "nurse grievances or turn frustration inward. A habit of arguing for the sake of it "
+            "can make enemies. Giving your energy a worthy goal keeps these storms short.",
         .best_career_options = "Research, science, software, electronics and engineering suit "
                                "your analytical Rahu mind. Pharmacy, psychology, counselling and "
                                "crisis work channel your understanding of suffering, and "
@@ -296,17 +285,14 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
     },
     // 6 Punarvasu
     {
-        .general_and_physical_features = "Punarvasu runs from late Gemini into the first degrees "
-                                         "of Cancer. Its name means the return of the light, and "
-                                         "its deity is Aditi, the boundless mother of the gods, "
-                                         "who gives her children room to grow. Jupiter rules the "
-                                         "star, and its symbols are a bow with its quiver of "
-                                         "arrows and a house. Its nature is movable and its "
-                                         "temperament Deva. If you were born here, you likely "
-                                         "have a gentle, open face, a well-shaped nose, large "
-                                         "kindly eyes and a medium to tall frame. Your manner is "
-                                         "easy and unassuming, and something about you makes "
-                                         "people feel safe and at home.",
+        .general_and_physical_features =
+            "Punarvasu runs from late Gemini into the first degrees of Cancer. Its name means the "
+            "return of the light, and its deity is Aditi, the boundless mother of the gods, who "
+            "gives her children room to grow. Jupiter rules the star, and its symbols are a bow "
+            "with its quiver of arrows and a house. Its nature is mutable and its temperament "
+            "Deva. If you were born here, you likely have a gentle, open face, a well-shaped nose, "
+            "large kindly eyes and a medium to tall frame. Your manner is easy and unassuming, and "
+            "something about you makes people feel safe and at home.",
         .positive_human_traits = "Your greatest gift is renewal. When things go wrong, you "
                                  "bounce back, pick up the arrow and shoot again, and you help "
                                  "others do the same. You are optimistic, forgiving and content "
@@ -317,16 +303,15 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
                                  "tolerant way, and loyal to family and friends. Your Deva "
                                  "nature seeks the good in people, and you create a sense of "
                                  "home wherever you go.",
-        .negative_human_traits = "Your trusting nature can be exploited: you may believe "
-                                 "promises too readily, lend too freely or forgive people who "
-                                 "have not earned it. Because your star is movable, you can be "
-                                 "unsettled, shifting homes, jobs or plans often and leaving "
-                                 "some work half done. Contentment with little can become a lack "
-                                 "of drive, so opportunities slip past while you wait. You may "
-                                 "dodge confrontation and smooth over problems that need facing. "
-                                 "At times you are naive in worldly dealings or take a simple "
-                                 "view of complex matters. Adding firmness and follow-through to "
-                                 "your good nature turns your kindness into lasting achievement.",
+        .negative_human_traits =
+            "Your trusting nature can be exploited: you may believe promises too readily, lend too "
+            "freely or forgive people who have not earned it. Because your star is mutable, you "
+            "can be unsettled, shifting homes, jobs or plans often and leaving some work half "
+            "done. Contentment with little can become a lack of drive, so opportunities slip past "
+            "while you wait. You may dodge confrontation and smooth over problems that need "
+            "facing. At times you are naive in worldly dealings or take a simple view of complex "
+            "matters. Adding firmness and follow-through to your good nature turns your kindness "
+            "into lasting achievement.",
         .best_career_options = "Teaching, counselling, writing and publishing suit Jupiter's "
                                "wisdom, as do priestly work, yoga and spiritual guidance. "
                                "Travel, tourism, hotels and real estate echo the symbol of the "
@@ -389,18 +374,15 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
     },
     // 8 Ashlesha
     {
-        .general_and_physical_features = "Ashlesha is the last star of Cancer, and its deities "
-                                         "are the Nagas, the serpent beings who guard hidden "
-                                         "treasure and secret knowledge. Mercury rules it, and "
-                                         "its symbol is a coiled serpent; the name means the "
-                                         "embracer, the one who entwines. Its nature is sharp "
-                                         "and its temperament Rakshasa. You often have "
-                                         "penetrating, watchful eyes that seem to read people, a "
-                                         "round or square face and a compact, wiry body. Your "
-                                         "gaze can be hypnotic, and you speak with care, "
-                                         "weighing the effect of your words. People may find you "
-                                         "hard to read, since you reveal little until you are "
-                                         "sure of them.",
+        .general_and_physical_features =
+            "Ashlesha is the last star of Cancer, and its deities are the Nagas, the serpent "
+            "beings who guard hidden treasure and secret knowledge. Mercury rules it, and its "
+            "symbol is a coiled serpent; the name means the embracer, the one who entwines. Its "
+            "nature is sharp and dreadful and its temperament Rakshasa. You often have "
+            "penetrating, watchful eyes that seem to read people, a round or square face and a "
+            "compact, wiry body. Your gaze can be hypnotic, and you speak with care, weighing the "
+            "effect of your words. People may find you hard to read, since you reveal little until "
+            "you are sure of them.",
         .positive_human_traits = "Your perception is extraordinary. Mercury gives you a sharp, "
                                  "analytical intellect, and the serpent's instinct lets you "
                                  "sense motives and undercurrents that others miss. You are "
@@ -411,16 +393,14 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
                                  "god, you guard those you love, and your loyalty, once given, "
                                  "is strong. Setbacks only sharpen you, and your rich inner life "
                                  "can lead to genuine spiritual insight.",
-        .negative_human_traits = "The serpent's gifts have a darker edge. You can be secretive, "
-                                 "suspicious and slow to trust, and you may use your "
-                                 "understanding of people to manipulate rather than help them. "
-                                 "Your tongue can turn venomous when you feel threatened. You "
-                                 "may cling to people or to resentments, finding it hard to let "
-                                 "go of an old hurt. Possessiveness and jealousy can poison "
-                                 "close relationships. A habit of hiding your own feelings while "
-                                 "watching everyone else can make people wary of you. Choosing "
-                                 "openness and turning your insight toward healing brings out "
-                                 "the best in this powerful star.",
+        .negative_human_traits =
+            "The serpent's gifts have a darker edge. You can be secretive, suspicious and slow to "
+            "trust, and you may use your understanding of people to manipulate rather than help "
+            "them. Your tongue can turn venomous when you feel threatened. You may cling to people "
+            "or to resentments, finding it hard to let go of an old hurt. Possessiveness and "
+            "jealousy can poison close relationships. A habit of hiding your own feelings while "
+            "watching everyone else can make people wary of you. Choosing openness and turning "
+            "your insight towards healing brings out the best in this powerful star.",
         .best_career_options = "Psychology, psychiatry, research and investigation suit your "
                                "penetrating mind. Pharmacy, toxicology and medicine reflect the "
                                "serpent's bond with poison and cure, and politics, negotiation, "
@@ -435,27 +415,22 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
     },
     // 9 Magha
     {
-        .general_and_physical_features = "Magha opens the sign of Leo and holds the royal star "
-                                         "Regulus. Its deities are the Pitris, the forefathers, "
-                                         "and its ruler is Ketu. Its symbol is a royal house or "
-                                         "a palanquin, and the name itself means the mighty one. "
-                                         "Its nature is fierce and its temperament Rakshasa. You "
-                                         "usually have a commanding bearing, with broad "
-                                         "shoulders, a strong chest, a well-defined chin, firm "
-                                         "lips and a confident voice. You carry yourself like "
-                                         "someone of rank, whatever your circumstances, and "
-                                         "others often turn to you without thinking, as if you "
-                                         "were expected to take the lead.",
-        .positive_human_traits = "You have a strong sense of honour and of where you come from. "
-                                 "Respect for ancestors, family lineage and tradition runs deep, "
-                                 "and you feel a duty to live up to the best of your heritage. "
-                                 "You lead naturally: confident, decisive and willing to take "
-                                 "responsibility for others. Generosity comes easily to you, and "
-                                 "you are loyal and protective toward those in your care. Ketu "
-                                 "gives you an inner seriousness, so beneath the pride lies "
-                                 "respect for what endures. You work hard to gain the standing "
-                                 "and wealth that are the star's aim, and you use them to "
-                                 "support family and community.",
+        .general_and_physical_features =
+            "Magha opens the sign of Leo and holds the royal star Regulus. Its deities are the "
+            "Pitara, the forefathers, and its ruler is Ketu. Its symbol is a royal house or a "
+            "palanquin, and the name itself means the mighty one. Its nature is ferocious and its "
+            "temperament Rakshasa. You usually have a commanding bearing, with broad shoulders, a "
+            "strong chest, a well-defined chin, firm lips and a confident voice. You carry "
+            "yourself like someone of rank, whatever your circumstances, and others often turn to "
+            "you without thinking, as if you were expected to take the lead.",
+        .positive_human_traits =
+            "You have a strong sense of honour and of where you come from. Respect for ancestors, "
+            "family lineage and tradition runs deep, and you feel a duty to live up to the best of "
+            "your heritage. You lead naturally: confident, decisive and willing to take "
+            "responsibility for others. Generosity comes easily to you, and you are loyal and "
+            "protective towards those in your care. Ketu gives you an inner seriousness, so "
+            "beneath the pride lies respect for what endures. You work hard to gain the standing "
+            "and wealth that are the star's aim, and you use them to support family and community.",
         .negative_human_traits = "Pride is the shadow of Magha. You can become arrogant, "
                                  "status-conscious or dismissive of people you consider beneath "
                                  "you. You may demand respect before earning it and react "
@@ -481,17 +456,14 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
     },
     // 10 Poorva Phalguni
     {
-        .general_and_physical_features = "Poorva Phalguni sits in the middle of Leo under the "
-                                         "rule of Venus. Its deity is Bhaga, the god of good "
-                                         "fortune, marriage and delight, who hands out shares of "
-                                         "wealth and pleasure. Its symbols are the front legs of "
-                                         "a couch, the place of rest, and a hearth, the warm "
-                                         "heart of a home. Its nature is fierce and its "
-                                         "temperament Manushya. Born under it, you are often "
-                                         "attractive, with a pleasant face, soft and expressive "
-                                         "eyes, a warm smile and a well-groomed look. You enjoy "
-                                         "fine clothes and good surroundings, and you radiate "
-                                         "ease and charm.",
+        .general_and_physical_features =
+            "Poorva Phalguni sits in the middle of Leo under the rule of Venus. Its deity is "
+            "Bhaga, the god of good fortune, marriage and delight, who hands out shares of wealth "
+            "and pleasure. Its symbols are the front legs of a couch, the place of rest, and a "
+            "hearth, the warm heart of a home. Its nature is ferocious and its temperament "
+            "Manushya. Born under it, you are often attractive, with a pleasant face, soft and "
+            "expressive eyes, a warm smile and a well-groomed look. You enjoy fine clothes and "
+            "good surroundings, and you radiate ease and charm.",
         .positive_human_traits = "You know how to enjoy life and how to help others enjoy it. "
                                  "Bhaga's blessing gives you charm, warmth and a genuine "
                                  "open-handedness, and you like to share good fortune with "
@@ -525,16 +497,14 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
     },
     // 11 Uttara Phalguni
     {
-        .general_and_physical_features = "Uttara Phalguni begins in the last degrees of Leo and "
-                                         "extends into Virgo. The Sun rules it, and its deity is "
-                                         "Aryaman, the god of contracts, friendship, hospitality "
-                                         "and marriage vows. Its symbol is the back legs of a "
-                                         "couch or a small bed, and its nature fixed. You are "
-                                         "likely to be tall and well-built, with a broad "
-                                         "forehead, a clear gaze and a confident but friendly "
-                                         "bearing. People judge you dependable at first meeting, "
-                                         "and your steady manner suggests that you mean what you "
-                                         "say.",
+        .general_and_physical_features =
+            "Uttara Phalguni begins in the last degrees of Leo and extends into Virgo. The Sun "
+            "rules it, and its deity is Aryama, or Aryaman, the god of contracts, friendship, "
+            "hospitality and marriage vows. Its symbol is the back legs of a couch or a small bed, "
+            "and its nature fixed. You are likely to be tall and well-built, with a broad "
+            "forehead, a clear gaze and a confident but friendly bearing. People judge you "
+            "dependable at first meeting, and your steady manner suggests that you mean what you "
+            "say.",
         .positive_human_traits = "You are a true friend and a loyal partner. Aryaman's influence "
                                  "makes you honour agreements, help those in need and keep "
                                  "social bonds strong. You are generous with your time and "
@@ -609,18 +579,15 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
     },
     // 13 Chitra
     {
-        .general_and_physical_features = "Chitra spans the end of Virgo and the beginning of "
-                                         "Libra and shines with the brilliant star Spica. Mars "
-                                         "rules it, and its deity is Tvashtar, also called "
-                                         "Vishwakarma, the celestial architect and craftsman who "
-                                         "fashioned the weapons and palaces of the gods. Its "
-                                         "symbol is a bright jewel or pearl, and the name means "
-                                         "the brilliant or the many-coloured. Its nature is soft "
-                                         "and its temperament Rakshasa. You usually have a "
-                                         "striking appearance, with beautiful eyes, a "
-                                         "well-proportioned body and an elegant neck. You dress "
-                                         "with flair, choose bright colours, and people notice "
-                                         "when you enter a room.",
+        .general_and_physical_features =
+            "Chitra spans the end of Virgo and the beginning of Libra and shines with the "
+            "brilliant star Spica. Mars rules it, and its deity is Thvasta, or Tvashtar, also "
+            "called Vishwakarma, the celestial architect and craftsman who fashioned the weapons "
+            "and palaces of the gods. Its symbol is a pearl, a bright jewel, and the name means "
+            "the brilliant or the many-coloured. Its nature is soft and its temperament Rakshasa. "
+            "You usually have a striking appearance, with beautiful eyes, a well-proportioned body "
+            "and an elegant neck. You dress with flair, choose bright colours, and people notice "
+            "when you enter a room.",
         .positive_human_traits = "You are a born maker. Tvashtar's gift gives you a sense of "
                                  "design, proportion and beauty, and you can shape raw material "
                                  "into something splendid. Mars gives you initiative and "
@@ -630,16 +597,14 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
                                  "work. You see how parts fit together, whether in a building, a "
                                  "piece of jewellery, a career or a plan. Your love of craft and "
                                  "your eye for beauty inspire those around you.",
-        .negative_human_traits = "The Rakshasa temperament and the rule of Mars can make you "
-                                 "self-centred, impatient and quarrelsome. You may be vain or "
-                                 "overly concerned with image and recognition, and a love of "
-                                 "show can lead to extravagance. You are apt to be critical of "
-                                 "other people's work and taste. A need for novelty may make it "
-                                 "hard to commit to one place or one person. When your ideas are "
-                                 "questioned you can turn stubborn and argumentative, and "
-                                 "relationships may suffer if you put your image first. Turning "
-                                 "your brilliant craftsmanship toward service rather than "
-                                 "display brings lasting success.",
+        .negative_human_traits =
+            "The Rakshasa temperament and the rule of Mars can make you self-centred, impatient "
+            "and quarrelsome. You may be vain or overly concerned with image and recognition, and "
+            "a love of show can lead to extravagance. You are apt to be critical of other people's "
+            "work and taste. A need for novelty may make it hard to commit to one place or one "
+            "person. When your ideas are questioned you can turn stubborn and argumentative, and "
+            "relationships may suffer if you put your image first. Turning your brilliant "
+            "craftsmanship towards service rather than display brings lasting success.",
         .best_career_options = "Architecture, engineering, interior design, jewellery, "
                                "gemmology, fashion and the fine arts suit Vishwakarma's star. "
                                "Photography, graphic design, surgery and the armed forces "
@@ -653,17 +618,14 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
     },
     // 14 Swati
     {
-        .general_and_physical_features = "Swati lies in the heart of Libra and is marked by the "
-                                         "bright star Arcturus. Its deity is Vayu, god of the "
-                                         "wind and of the breath of life, and its ruler is Rahu. "
-                                         "Its symbol is a young shoot swaying in the wind, and "
-                                         "it is also pictured as a piece of coral. The name is "
-                                         "often read as the independent one. Its nature is "
-                                         "movable and its temperament Deva. You tend to have a "
-                                         "slender, graceful body, a pleasant face, soft eyes and "
-                                         "a courteous manner. You move lightly and adapt "
-                                         "quickly, and like the sapling, you bend without "
-                                         "breaking.",
+        .general_and_physical_features =
+            "Swati lies in the heart of Libra and is marked by the bright star Arcturus. Its deity "
+            "is Vayu, god of the wind and of the breath of life, and its ruler is Rahu. Its symbol "
+            "is a piece of coral, and it is also pictured as a young shoot swaying in the wind. "
+            "The name is often read as the independent one. Its nature is mutable and its "
+            "temperament Deva. You tend to have a slender, graceful body, a pleasant face, soft "
+            "eyes and a courteous manner. You move lightly and adapt quickly, and like the "
+            "sapling, you bend without breaking.",
         .positive_human_traits = "Independence is your nature. You prefer to make your own way "
                                  "and succeed through your own effort, and you give others the "
                                  "same freedom. Like the wind, you are flexible and move easily "
@@ -689,7 +651,7 @@ const std::array<NakshatraProse, 15> kNakshatraProseFirst = {{
         .domestic_life = "You value your freedom even within marriage. A partner who respects "
                          "your independence and shares your sense of fairness keeps the "
                          "relationship happy and relaxed.",
-        .health = "The chest is Swati's part of the body, and its Kapha dosha leans toward "
+        .health = "The chest is Swati's part of the body, and its Kapha dosha leans towards "
                   "coughs, colds, congestion and some sensitivity of the skin and kidneys. Fresh "
                   "air, breathing exercises and warm, light food suit you.",
     },

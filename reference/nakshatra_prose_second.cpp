@@ -18,18 +18,16 @@ const std::array<NakshatraProse, 12> kNakshatraProseSecond = {{
                                          "face, a wide brow and eyes that settle firmly on "
                                          "whatever you want. Your voice carries, and a room "
                                          "tends to notice when you walk in.",
-        .positive_human_traits = "Once you choose a goal you keep turning toward it, the way a "
-                                 "potter keeps the wheel moving until the clay rises into shape. "
-                                 "Jupiter gives you real respect for learning, ethics and "
-                                 "ceremony, and you can talk about principles in a way that "
-                                 "stirs others to act. You work hard, stay patient through long "
-                                 "campaigns and are rarely put off by a first defeat. Indra "
-                                 "lends you a talent for leading and gathering allies, while "
-                                 "Agni supplies the warmth that keeps them inspired. Your "
-                                 "purpose in life is Dharma, and you want your victories to be "
-                                 "fair ones that others can be proud of too. Friends who have "
-                                 "earned your trust find you loyal and openhanded, and in a "
-                                 "crisis you are the one who quietly organises everyone else.",
+        .positive_human_traits =
+            "Once you choose a goal you keep turning towards it, the way a potter keeps the wheel "
+            "moving until the clay rises into shape. Jupiter gives you real respect for learning, "
+            "ethics and ceremony, and you can talk about principles in a way that stirs others to "
+            "act. You work hard, stay patient through long campaigns and are rarely put off by a "
+            "first defeat. Indra lends you a talent for leading and gathering allies, while Agni "
+            "supplies the warmth that keeps them inspired. Your purpose in life is Dharma, and you "
+            "want your victories to be fair ones that others can be proud of too. Friends who have "
+            "earned your trust find you loyal and openhanded, and in a crisis you are the one who "
+            "quietly organises everyone else.",
         .negative_human_traits = "The fire that drives you can turn into envy when someone else "
                                  "passes under the arch before you. The Rakshasa temperament of "
                                  "this star makes you combative under pressure, and you may keep "
@@ -147,18 +145,16 @@ const std::array<NakshatraProse, 12> kNakshatraProseSecond = {{
     },
     // 18 Moola
     {
-        .general_and_physical_features = "Moola means root, and it opens Sagittarius just beyond "
-                                         "the scorpion's tail, close to the centre of our "
-                                         "galaxy. Ketu, the headless planet of release, is its "
-                                         "ruler, and Nirriti, goddess of dissolution, its deity. "
-                                         "A bundle of roots tied together, sometimes read as the "
-                                         "tail of a lion, is its emblem, and the dog its animal. "
-                                         "You are drawn to the bottom of every matter. Fine "
-                                         "features, bright and searching eyes and a lean, wiry "
-                                         "strength are typical. Life tends to strip away what is "
-                                         "false so that something true can grow, and upheavals "
-                                         "in childhood often prove to be the start of that "
-                                         "process.",
+        .general_and_physical_features =
+            "Moola means root, and it opens Sagittarius just beyond the scorpion's tail, close to "
+            "the centre of our galaxy. Ketu, the headless planet of release, is its ruler, and "
+            "Nirriti, the power of dissolution, its deity; later lore makes Nirriti a king of the "
+            "rakshasas, the role named on this page, and guardian of the south-west. The tail of a "
+            "lion is its emblem, also read as a bundle of roots tied together, and the dog its "
+            "animal. You are drawn to the bottom of every matter. Fine features, bright and "
+            "searching eyes and a lean, wiry strength are typical. Life tends to strip away what "
+            "is false so that something true can grow, and upheavals in childhood often prove to "
+            "be the start of that process.",
         .positive_human_traits = "You are a born investigator. Surface answers never satisfy "
                                  "you, and you dig until you reach causes, whether in science, "
                                  "philosophy, medicine or your own heart. Ketu gives you "
@@ -243,17 +239,14 @@ const std::array<NakshatraProse, 12> kNakshatraProseSecond = {{
     },
     // 20 Uttara Ashadha
     {
-        .general_and_physical_features = "Uttara Ashadha, the later or final victory, bridges "
-                                         "the end of Sagittarius and the start of Capricorn. "
-                                         "Under the Sun's rule, it is watched over by the "
-                                         "Vishvadevas, the ten universal gods who stand for "
-                                         "truth, goodness and firmness. The planks of a small "
-                                         "cot, or sometimes an elephant's tusk, make its symbol, "
-                                         "and it alone among the stars has the mongoose as its "
-                                         "animal. Tall stature is common, with a broad head, a "
-                                         "long nose and steady, bright eyes. Your bearing is "
-                                         "upright and serious, and people see at once that you "
-                                         "mean what you say.",
+        .general_and_physical_features =
+            "Uttara Ashadha, the later or final victory, bridges the end of Sagittarius and the "
+            "start of Capricorn. Under the Sun's rule, it is watched over by the Vishwadevas, the "
+            "ten universal gods who stand for truth, goodness and firmness. The planks of a small "
+            "cot, or sometimes an elephant's tusk, make its symbol, and it alone among the stars "
+            "has the mongoose as its animal. Tall stature is common, with a broad head, a long "
+            "nose and steady, bright eyes. Your bearing is upright and serious, and people see at "
+            "once that you mean what you say.",
         .positive_human_traits = "You win slowly but for good. Where others quit you endure, and "
                                  "your successes last because they rest on honest work. The Sun "
                                  "gives you a natural sense of leadership and public duty, and "
@@ -328,7 +321,7 @@ const std::array<NakshatraProse, 12> kNakshatraProseSecond = {{
                          "outside friendships, and when family customs are kept with affection "
                          "rather than as rules.",
         .health = "Shravana is traditionally linked to the ears, reproductive organs, skin and "
-                  "knees. Kapha leans toward congestion and fluid retention, so keeping warm, "
+                  "knees. Kapha leans towards congestion and fluid retention, so keeping warm, "
                   "moving every day and avoiding heavy, cold food are wise habits.",
     },
     // 22 Dhanistha
@@ -394,15 +387,14 @@ const std::array<NakshatraProse, 12> kNakshatraProseSecond = {{
                                  "alone for long stretches on hard questions. You speak plainly "
                                  "and refuse to flatter. Given a cause in health, science or "
                                  "reform, you can help a hundred people where others help one.",
-        .negative_human_traits = "The empty circle can become a wall. You may withdraw, keep "
-                                 "secrets and push people away just as they come close, which "
-                                 "leaves you lonely. Being of the Rakshasa temperament, you can "
-                                 "turn stubborn, argumentative and sometimes harsh in judgement. "
-                                 "Rahu brings restlessness, changing moods and a pull toward "
-                                 "escape, through overwork, odd habits or intoxicants. You can "
-                                 "be suspicious of other people's motives and slow to forgive a "
-                                 "betrayal. Opening up to a few trusted people and staying "
-                                 "anchored in a routine protects you from these tendencies.",
+        .negative_human_traits =
+            "The empty circle can become a wall. You may withdraw, keep secrets and push people "
+            "away just as they come close, which leaves you lonely. Being of the Rakshasa "
+            "temperament, you can turn stubborn, argumentative and sometimes harsh in judgement. "
+            "Rahu brings restlessness, changing moods and a pull towards escape, through overwork, "
+            "odd habits or intoxicants. You can be suspicious of other people's motives and slow "
+            "to forgive a betrayal. Opening up to a few trusted people and staying anchored in a "
+            "routine protects you from these tendencies.",
         .best_career_options = "Healing professions suit you: medicine, pharmacy, nursing, "
                                "alternative therapies and psychology. Rahu favours research, "
                                "astronomy, astrology, electronics, computing, aviation and space "
@@ -419,17 +411,14 @@ const std::array<NakshatraProse, 12> kNakshatraProseSecond = {{
     },
     // 24 Poorva Bhadrapada
     {
-        .general_and_physical_features = "Poorva Bhadrapada straddles Aquarius and Pisces, and "
-                                         "Jupiter is its lord. Its deity is Aja Ekapada, the "
-                                         "one-footed goat, a fierce form of Shiva tied to fire "
-                                         "and storm, and its symbols are a sword and the front "
-                                         "legs of a funeral cot, both pointing to "
-                                         "transformation. The lion is the animal it shares with "
-                                         "Dhanistha. You tend to be of medium height or tall and "
-                                         "lean, with a prominent nose and an intense gaze. Your "
-                                         "personality often shows two faces, one worldly and "
-                                         "practical, the other idealistic and drawn to what lies "
-                                         "beyond.",
+        .general_and_physical_features =
+            "Poorva Bhadrapada straddles Aquarius and Pisces, and Jupiter is its lord. Its deity "
+            "is Ajaekapat, Aja Ekapada, the one-footed goat, a fierce form of Shiva tied to fire "
+            "and storm, and its symbols are a sword and the front legs of a funeral cot, both "
+            "pointing to transformation. The lion is the animal it shares with Dhanistha. You tend "
+            "to be of medium height or tall and lean, with a prominent nose and an intense gaze. "
+            "Your personality often shows two faces, one worldly and practical, the other "
+            "idealistic and drawn to what lies beyond.",
         .positive_human_traits = "You have passion and a great inner fire, and you devote it to "
                                  "ideals larger than yourself. Jupiter gives wisdom and a love "
                                  "of learning, and your speech can be powerful and persuasive. "
@@ -464,17 +453,14 @@ const std::array<NakshatraProse, 12> kNakshatraProseSecond = {{
     },
     // 25 Uttara Bhadrapada
     {
-        .general_and_physical_features = "Uttara Bhadrapada sits in Pisces under Saturn. "
-                                         "Ahirbudhnya, the serpent of the deep waters who holds "
-                                         "the universe in its coils, is its deity, and its "
-                                         "emblems are twins and the back legs of a funeral cot, "
-                                         "standing for depth and for rest after struggle. Like "
-                                         "Uttara Phalguni, it has the cow as its animal. Yours "
-                                         "is often an attractive, innocent-looking face, with a "
-                                         "sturdy build and a calm, unhurried manner. You tend to "
-                                         "look younger than your years and to speak with "
-                                         "restraint, and people sense reserves of wisdom behind "
-                                         "your quiet surface.",
+        .general_and_physical_features =
+            "Uttara Bhadrapada sits in Pisces under Saturn. Ahirbudhanya, the serpent of the deep "
+            "waters who holds the universe in its coils, is its deity, and its emblems are twins, "
+            "or the number two, and the back legs of a funeral cot, standing for depth and for "
+            "rest after struggle. Like Uttara Phalguni, it has the cow as its animal. Yours is "
+            "often an attractive, innocent-looking face, with a sturdy build and a calm, unhurried "
+            "manner. You tend to look younger than your years and to speak with restraint, and "
+            "people sense reserves of wisdom behind your quiet surface.",
         .positive_human_traits = "Where Poorva Bhadrapada burns, you hold steady. You have "
                                  "unusual self-control and patience, and you stay calm when "
                                  "others panic. Saturn lends you discipline and an appetite for "
