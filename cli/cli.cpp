@@ -28,6 +28,7 @@
 #include "pipeline/validation.h"
 #include "profiles/exchange.h"
 #include "profiles/rank.h"
+#include "reference/fields.h"
 #include "reference/info.h"
 #include "report/reading_file.h"
 #include "report/recorded_report.h"
@@ -648,72 +649,16 @@ std::string RenderReport(const report::RecordedReport& recorded, const std::stri
   return sink.Text();
 }
 
-using Field = std::pair<std::string_view, std::string_view>;
-
-std::vector<Field> FieldsOf(const reference::RashiInfo& r) {
-  return {{"Vedic Name", r.VedicName},
-          {"English Name", r.EnglishName},
-          {"Rulling Planet", r.RullingPlanet},
-          {"Symbol", r.Symbol},
-          {"Inborn Nature", r.InbornNature},
-          {"Sign Color", r.SignColor},
-          {"Type Of Sign", r.TypeOfSign},
-          {"Gender", r.Gender},
-          {"Barren / Fruitful", r.Barren},
-          {"Sign Caste", r.SignCaste},
-          {"Sign Position", r.SignPosition},
-          {"Constituent Character", r.Constituent},
-          {"Part Of The Body", r.PartOfTheBody},
-          {"Physique", r.Physique},
-          {"Looks", r.Looks},
-          {"Nature", r.Nature},
-          {"Career And Finance", r.CareerAndFinance},
-          {"Love And Domestic", r.LoveAndDomesticLife},
-          {"Compatible With", r.CompatibleWith},
-          {"Not Compatible With", r.NotCompatibleWith},
-          {"Health", r.Health},
-          {"Lucky Days", r.LuckyDays},
-          {"Lucky Numbers", r.LuckyNumbers},
-          {"Best Direction", r.BestDirection},
-          {"Lucky Colors", r.LuckyColors},
-          {"Lucky Gemstone", r.LuckyGemstone},
-          {"Best Period Of Activity", r.BestPeriodOfActivity}};
-}
-
-std::vector<Field> FieldsOf(const reference::NakshatraInfo& n) {
-  return {{"Nakshatra", n.Nakshatra},
-          {"Rulling Planet", n.RullingPlanet},
-          {"Animal Symbol", n.AnimalSymbol},
-          {"Symbol", n.Symbol},
-          {"Astronomical Name", n.AstronomicalName},
-          {"Name Of Rulling Deva/Demi God", n.RullingDeva},
-          {"Purpose Of The Deva", n.PurposeOfTheDeva},
-          {"Element / Tatthwa", n.Element},
-          {"Part Of Body", n.PartOfBody},
-          {"Nature Of Nakshatra", n.Nature},
-          {"Gender", n.Gender},
-          {"Purpose In Life", n.PurposeInLife},
-          {"Dosha", n.Dosha},
-          {"Temperaments", n.Temperaments},
-          {"Best Direction", n.BestDirection},
-          {"Lucky Gemstone", n.LuckyGemstone},
-          {"General And Physical Features", n.GeneralAndPhysicalFeatures},
-          {"Positive Human Traits", n.PositiveHumanTraits},
-          {"Negative Human Traits", n.NegativeHumanTraits},
-          {"Best Career Options", n.BestCareerOptions},
-          {"Domestic Life", n.DomesticLife},
-          {"Health", n.Health}};
-}
-
-std::string FieldsOutput(const std::vector<Field>& fields, bool as_json) {
+std::string FieldsOutput(const std::vector<reference::LabelledValue>& fields, bool as_json) {
   if (as_json) {
     json j = json::object();
-    for (const auto& [label, value] : fields) j[std::string(label)] = std::string(value);
+    for (const auto& field : fields) j[std::string(field.label)] = std::string(field.value);
     return j.dump(2) + "\n";
   }
   std::string out;
-  for (const auto& [label, value] : fields)
-    out.append(label).append(": ").append(value).append("\n");
+  for (const auto& field : fields) {
+    out.append(field.label).append(": ").append(field.value).append("\n");
+  }
   return out;
 }
 
@@ -983,11 +928,17 @@ Expected<Output> RunInfo(const Args& args) {
   if (args.Get("family") == "rashi") {
     const auto record = reference::RashiInfoOf(name);
     if (!record) return Fail("no rashi is named \"" + name + "\" (Aries .. Pisces)");
-    return Output{FieldsOutput(FieldsOf(*record), as_json), {}};
+    return Output{
+        FieldsOutput(reference::LabelledFields(*record, reference::FieldLabels::CommandLine),
+                     as_json),
+        {}};
   }
   const auto record = reference::NakshatraInfoOf(name);
   if (!record) return Fail("no nakshatra is named \"" + name + "\" (Ashwini .. Revati)");
-  return Output{FieldsOutput(FieldsOf(*record), as_json), {}};
+  return Output{
+      FieldsOutput(reference::LabelledFields(*record, reference::FieldLabels::CommandLine),
+                   as_json),
+      {}};
 }
 
 Expected<Output> RunAtlas(const Args& args) {

@@ -1,5 +1,7 @@
 #include "report/report.h"
 
+#include "reference/fields.h"
+
 #include <array>
 #include <functional>
 
@@ -172,87 +174,37 @@ void GunaReport(Writer& w, const MatchResult& r) {
   w.Bold(false).Text(AboutParagraph());
 }
 
-struct Row {
-  std::string_view label;
-  std::string_view value;
-};
-
+// A record's page: the heading field first (or the page's caption when no
+// record matched), then every field as the report labels and orders them.
 void InformationReport(Writer& w, std::string_view title, const std::string& name,
-                       std::initializer_list<Row> rows) {
+                       const std::vector<reference::LabelledValue>& rows,
+                       std::string_view missing_heading, bool has_record) {
   w.ClearIfSaved();
   w.Bold(true).Color(colors::kBlue).Text(title);
   w.Bold(false).Color(colors::kBlack).Text(name).Text(kBlank);
   w.SiteLineIfSaved();
-  for (const Row& row : rows) {
+  bool first = true;
+  for (const auto& row : rows) {
     w.Bold(true).Color(colors::kBlue).Text(row.label);
-    w.Bold(false).Color(colors::kBlack).Text(row.value).Text(kBlank);
+    w.Bold(false)
+        .Color(colors::kBlack)
+        .Text(first && !has_record ? missing_heading : row.value)
+        .Text(kBlank);
     w.SiteLineIfSaved();
+    first = false;
   }
   w.Bold(true).Color(colors::kBlue).Text("About Gunamela v1.0").Text(kCrLf);
   w.Bold(false).Color(colors::kBlack).Text(AboutParagraph());
 }
 
-void RashiReport(Writer& w, const BirthDetails& person, pipeline::Person who,
-                 const std::optional<reference::RashiInfo>& record) {
-  const reference::RashiInfo r = record.value_or(reference::RashiInfo{});
-  const std::string_view heading = record ? r.VedicName : kRashiHeading;
-  InformationReport(w, "Rashi Information of ", NameOf(person, who),
-                    {{"Vedic Name: ", heading},
-                     {"English Name: ", r.EnglishName},
-                     {"Rulling Planet: ", r.RullingPlanet},
-                     {"Symbol: ", r.Symbol},
-                     {"Inborn Nature: ", r.InbornNature},
-                     {"Sign Color: ", r.SignColor},
-                     {"Type of Sign: ", r.TypeOfSign},
-                     {"Gender: ", r.Gender},
-                     {"Best Period of Activity: ", r.BestPeriodOfActivity},
-                     {"Barren Fruitful: ", r.Barren},
-                     {"Sign Caste: ", r.SignCaste},
-                     {"Sign Position: ", r.SignPosition},
-                     {"Constituent Character: ", r.Constituent},
-                     {"Lucky Days: ", r.LuckyDays},
-                     {"Lucky Numbers: ", r.LuckyNumbers},
-                     {"Best Direction: ", r.BestDirection},
-                     {"Lucky Colors: ", r.LuckyColors},
-                     {"Lucky Gemstone: ", r.LuckyGemstone},
-                     {"Part Of The Body: ", r.PartOfTheBody},
-                     {"Physique: ", r.Physique},
-                     {"Looks: ", r.Looks},
-                     {"Nature: ", r.Nature},
-                     {"Career And Finance: ", r.CareerAndFinance},
-                     {"Love And Domestic Life: ", r.LoveAndDomesticLife},
-                     {"Health: ", r.Health},
-                     {"Compatible With: ", r.CompatibleWith},
-                     {"Not Compatible With: ", r.NotCompatibleWith}});
-}
-
-void NakshatraReport(Writer& w, const BirthDetails& person, pipeline::Person who,
-                     const std::optional<reference::NakshatraInfo>& record) {
-  const reference::NakshatraInfo n = record.value_or(reference::NakshatraInfo{});
-  const std::string_view heading = record ? n.Nakshatra : kNakshatraHeading;
-  InformationReport(w, "Nakshatra Information of ", NameOf(person, who),
-                    {{"Nakshatra: ", heading},
-                     {"Rulling Deva: ", n.RullingDeva},
-                     {"Purpose Of The Deva: ", n.PurposeOfTheDeva},
-                     {"Rulling Planet: ", n.RullingPlanet},
-                     {"Animal Symbol: ", n.AnimalSymbol},
-                     {"Symbol: ", n.Symbol},
-                     {"Astronomical Name: ", n.AstronomicalName},
-                     {"Element: ", n.Element},
-                     {"Part Of Body: ", n.PartOfBody},
-                     {"Nature: ", n.Nature},
-                     {"Gender: ", n.Gender},
-                     {"Purpose In Life: ", n.PurposeInLife},
-                     {"Dosha", n.Dosha},
-                     {"Temperaments: ", n.Temperaments},
-                     {"Best Direction: ", n.BestDirection},
-                     {"Lucky Gemstone: ", n.LuckyGemstone},
-                     {"General And Physical Features: ", n.GeneralAndPhysicalFeatures},
-                     {"Positive Human Traits: ", n.PositiveHumanTraits},
-                     {"Negative Human Traits: ", n.NegativeHumanTraits},
-                     {"Best Career Options: ", n.BestCareerOptions},
-                     {"Domestic Life: ", n.DomesticLife},
-                     {"Health: ", n.Health}});
+template <typename Record>
+void RecordReport(Writer& w, std::string_view title, const BirthDetails& person,
+                  pipeline::Person who, const std::optional<Record>& record,
+                  std::string_view missing_heading) {
+  const Record r = record.value_or(Record{});
+  InformationReport(w, title, NameOf(person, who),
+                    reference::LabelledFields(r, reference::FieldLabels::Report), missing_heading,
+                    record.has_value());
 }
 
 }  // namespace
@@ -271,16 +223,20 @@ void BuildReport(ReportKind kind, ReportEdition edition, const MatchResult& resu
       GunaReport(w, result);
       break;
     case ReportKind::BoyRashi:
-      RashiReport(w, result.BoyDetails, pipeline::Person::Boy, result.BoyRashiInfo);
+      RecordReport(w, "Rashi Information of ", result.BoyDetails, pipeline::Person::Boy,
+                   result.BoyRashiInfo, kRashiHeading);
       break;
     case ReportKind::GirlRashi:
-      RashiReport(w, result.GirlDetails, pipeline::Person::Girl, result.GirlRashiInfo);
+      RecordReport(w, "Rashi Information of ", result.GirlDetails, pipeline::Person::Girl,
+                   result.GirlRashiInfo, kRashiHeading);
       break;
     case ReportKind::BoyNakshatra:
-      NakshatraReport(w, result.BoyDetails, pipeline::Person::Boy, result.BoyNakshatraInfo);
+      RecordReport(w, "Nakshatra Information of ", result.BoyDetails, pipeline::Person::Boy,
+                   result.BoyNakshatraInfo, kNakshatraHeading);
       break;
     case ReportKind::GirlNakshatra:
-      NakshatraReport(w, result.GirlDetails, pipeline::Person::Girl, result.GirlNakshatraInfo);
+      RecordReport(w, "Nakshatra Information of ", result.GirlDetails, pipeline::Person::Girl,
+                   result.GirlNakshatraInfo, kNakshatraHeading);
       break;
   }
 }
