@@ -1203,6 +1203,13 @@ Expected<Output> RunRank(const Args& args) {
   options.no_nadi_dosha = args.Flag("--no-nadi-dosha");
   options.manglik_compatible_only = args.Flag("--manglik-compatible");
   options.stable_only = args.Flag("--stable");
+  const bool by_porutham = args.Get("--sort") == "porutham";
+  const bool essentials = args.Flag("--essentials");
+  const bool tamil = args.Get("--school") == "tamil" || by_porutham || essentials;
+  // The poruthams are worked out after the kutas' ranking: the best rows by
+  // porutham need every row first.
+  const std::size_t asked_top = options.top;
+  if (by_porutham || essentials) options.top = 0;
   const std::string candidates_file = args.Get("--candidates");
 
   std::optional<profiles::Library> library;
@@ -1251,6 +1258,42 @@ Expected<Output> RunRank(const Args& args) {
     ranking = profiles::RankLibrary(*library, *subject, options);
   }
   if (!ranking) return Fail(ranking.error());
+  // Each row's ten poruthams, the boy's star first, when asked for.
+  std::vector<std::optional<matching::PoruthamMatch>> poruthams(ranking->rows.size());
+  if (tamil) {
+    const auto own = matching::BirthStar::Make(subject->computed.nakshatra, subject->computed.pada,
+                                               subject->computed.sign);
+    if (!own.Ok()) return Fail(own.Error());
+    for (std::size_t i = 0; i < ranking->rows.size(); ++i) {
+      const auto& row = ranking->rows[i];
+      const auto other = matching::BirthStar::Make(row.nakshatra, row.pada, row.sign);
+      if (!other.Ok()) continue;
+      const bool subject_is_boy = subject->gender == pipeline::Person::Boy;
+      poruthams[i] = matching::MatchPoruthams(subject_is_boy ? own.Value() : other.Value(),
+                                              subject_is_boy ? other.Value() : own.Value());
+    }
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < ranking->rows.size(); ++i) {
+      if (essentials && (!poruthams[i] || !poruthams[i]->essentials_missing.empty())) continue;
+      order.push_back(i);
+    }
+    if (by_porutham) {
+      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int ca = poruthams[a] ? poruthams[a]->count : -1;
+        const int cb = poruthams[b] ? poruthams[b]->count : -1;
+        return ca > cb;
+      });
+    }
+    if (asked_top > 0 && order.size() > asked_top) order.resize(asked_top);
+    std::vector<profiles::RankRow> rows;
+    std::vector<std::optional<matching::PoruthamMatch>> kept;
+    for (const std::size_t i : order) {
+      rows.push_back(std::move(ranking->rows[i]));
+      kept.push_back(std::move(poruthams[i]));
+    }
+    ranking->rows = std::move(rows);
+    poruthams = std::move(kept);
+  }
   if (ranking->skipped_same_gender > 0) {
     output.notes += "gunamela-cli: skipped " + std::to_string(ranking->skipped_same_gender) +
                     " candidates of the same gender as " + subject->name + "\n";
@@ -1265,15 +1308,22 @@ Expected<Output> RunRank(const Args& args) {
   };
   if (args.Flag("--json")) {
     json rows = json::array();
-    for (const auto& row : ranking->rows) {
-      rows.push_back({{"name", row.name},
-                      {"total", row.total},
-                      {"points", points_of(row)},
-                      {"verdict", std::string(row.verdict)},
-                      {"manglik_compatible", optional_bool(row.manglik_compatible)},
-                      {"nadi_dosha", row.nadi_dosha},
-                      {"bhakoot_dosha", row.bhakoot_dosha},
-                      {"may_change", row.may_change}});
+    for (std::size_t i = 0; i < ranking->rows.size(); ++i) {
+      const auto& row = ranking->rows[i];
+      json j{{"name", row.name},
+             {"total", row.total},
+             {"points", points_of(row)},
+             {"verdict", std::string(row.verdict)},
+             {"manglik_compatible", optional_bool(row.manglik_compatible)},
+             {"nadi_dosha", row.nadi_dosha},
+             {"bhakoot_dosha", row.bhakoot_dosha},
+             {"may_change", row.may_change}};
+      if (poruthams[i]) {
+        j["porutham"] = {{"count", poruthams[i]->count},
+                         {"essentials_missing", poruthams[i]->essentials_missing},
+                         {"verdict", std::string(matching::Name(poruthams[i]->verdict))}};
+      }
+      rows.push_back(std::move(j));
     }
     output.out = rows.dump(2) + "\n";
   } else if (args.Flag("--csv")) {
@@ -1303,8 +1353,13 @@ Expected<Output> RunRank(const Args& args) {
     out << std::left << std::setw(24) << "Name" << std::setw(7) << "Total" << std::setw(27)
         << "Verdict"
         << "Notes\n";
-    for (const auto& row : ranking->rows) {
+    for (std::size_t i = 0; i < ranking->rows.size(); ++i) {
+      const auto& row = ranking->rows[i];
       std::string notes;
+      if (poruthams[i]) {
+        notes += std::to_string(poruthams[i]->count) + " of 10 poruthams (" +
+                 std::string(matching::Name(poruthams[i]->verdict)) + "); ";
+      }
       if (row.nadi_dosha) notes += "Nadi dosha; ";
       if (row.bhakoot_dosha) notes += "Bhakoot dosha; ";
       if (row.manglik_compatible && !*row.manglik_compatible) notes += "Manglik mismatch; ";

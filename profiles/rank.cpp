@@ -115,6 +115,7 @@ struct Hit {
   std::uint8_t total = 0;
   std::uint8_t doshas = 0;
   std::int8_t manglik_compatible = -1;  // -1 unknown
+  std::uint8_t pada = 1;
   bool may_change = false;
 };
 
@@ -173,6 +174,8 @@ class Ranker {
     hit.total = o.total;
     hit.doshas = static_cast<std::uint8_t>(o.nadi_dosha + o.bhakoot_dosha + (compatible == 0));
     hit.manglik_compatible = compatible;
+    // A pada is a quarter of a nakshatra, 200 arc-minutes.
+    hit.pada = static_cast<std::uint8_t>(static_cast<long>(moon_longitude * 60.0 / 200.0) % 4 + 1);
     hit.may_change = may_change;
     names_.append(name);
     hits_.push_back(hit);
@@ -233,6 +236,7 @@ class Ranker {
       const int state = h.key / 27;
       row.sign = state == kSagittariusAsChatushpada ? kSagittarius : state;
       row.nakshatra = h.key % 27;
+      row.pada = h.pada;
       row.total = h.total / 2.0;
       row.half_points = o.half;
       row.verdict = pipeline::VerdictFor(row.total);

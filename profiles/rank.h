@@ -55,6 +55,7 @@ struct RankRow {
   std::string name;
   int sign = 0;       // the candidate's
   int nakshatra = 0;  // the candidate's
+  int pada = 1;       // the candidate's, 1..4
   double total = 0;
   // Points of each kuta in halves (7 is 3.5), in kuta order Varna, Vasya,
   // Tara, Yoni, GrahaMaitri, Gana, Rashi, Nadi.

@@ -90,9 +90,9 @@ std::vector<std::string> ManglikLines(const PersonWholeChart& person) {
     }
     lines.push_back(line);
   }
-  lines.push_back(person.sensitivity.changes
-                      ? "The verdict changes if the birth time is off by up to 15 minutes."
-                      : "The verdict holds if the birth time is off by up to 15 minutes.");
+  lines.emplace_back(person.sensitivity.changes
+                         ? "The verdict changes if the birth time is off by up to 15 minutes."
+                         : "The verdict holds if the birth time is off by up to 15 minutes.");
   return lines;
 }
 

@@ -98,7 +98,7 @@ TEST_F(ProfilesCli, RankAgreesWithMatchAndFilters) {
                                                          {"Anika", "1987-11-02", "23:45"},
                                                          {"Isha", "1989-06-14", "04:10"}};
   for (const auto& [name, date, time] : girls) Add(name, "girl", date, time, "19:04N", "72:52E");
-  const CliRun run = Cli({"rank", "--profile", "Arjun", "--json"});
+  const CliRun run = Cli({"rank", "--profile", "Arjun", "--school", "tamil", "--json"});
   ASSERT_EQ(run.code, 0) << run.err;
   const auto rows = json::parse(run.out);
   ASSERT_EQ(rows.size(), girls.size());
@@ -131,7 +131,10 @@ TEST_F(ProfilesCli, RankAgreesWithMatchAndFilters) {
                                                            {"state", "State"},
                                                            {"country", "India"}}}}
                                                         .dump());
-    const auto match = json::parse(Cli({"match", "--input", couple, "--json"}, false).out);
+    const auto match =
+        json::parse(Cli({"match", "--input", couple, "--school", "tamil", "--json"}, false).out);
+    EXPECT_EQ(rows[i]["porutham"]["count"], match["porutham"]["count"]) << rows[i]["name"];
+    EXPECT_EQ(rows[i]["porutham"]["essentials_missing"], match["porutham"]["essentials_missing"]);
     EXPECT_EQ(rows[i]["total"].get<double>(), match["total_points"].get<double>())
         << rows[i]["name"];
     ASSERT_EQ(rows[i]["points"].size(), 8u);
