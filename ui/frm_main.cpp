@@ -434,10 +434,12 @@ frmMain::PanelControls frmMain::CreatePanel(Person who) {
   line(QStringLiteral("State:"), {c.txtState}, true);
   line(QStringLiteral("Country:"), {c.txtCountry}, true);
   line(QString(), {c.cmdBrowse, c.cmdAtlas});
-  line(QString(), {c.cmdSave});
   line(QStringLiteral("Time Zone"), {c.txtZoneHour, c.txtZoneMinute, hint(QStringLiteral("HH/MM")),
                                      c.cboZoneDirection, c.lblZoneAbbreviation});
-  line(QString(), {c.chkDST, c.lblTZHelp});
+  // The whole panel is stored, zone included: its command comes last.
+  auto* room = new QWidget(f);
+  room->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+  line(QString(), {c.chkDST, c.lblTZHelp, room, c.cmdSave}, true);
   line(QString(), {c.lblZoneNote}, true);
   line(QString(), {c.lblZoneWarning}, true);
   grid->setColumnStretch(1, 1);

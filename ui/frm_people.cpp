@@ -88,7 +88,7 @@ frmPeople::frmPeople(session::Session& session, session::Platform& platform,
   lstPeople->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lstPeople->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lstPeople->verticalHeader()->setVisible(false);
-  lstPeople->horizontalHeader()->setStretchLastSection(true);
+  lstPeople->horizontalHeader()->setStretchLastSection(false);
   lstPeople->setAlternatingRowColors(true);
   lstPeople->setSortingEnabled(true);
   lstPeople->sortItems(kName, Qt::AscendingOrder);
@@ -229,6 +229,7 @@ void frmPeople::Reload() {
   }
   lstPeople->setSortingEnabled(true);
   lstPeople->resizeColumnsToContents();
+  lstPeople->horizontalHeader()->setSectionResizeMode(kPlace, QHeaderView::Stretch);
   if (lstPeople->rowCount() > 0 && lstPeople->selectedItems().isEmpty()) lstPeople->selectRow(0);
 }
 
