@@ -9,14 +9,19 @@
 #include "app/single_instance.h"
 #include "app/start_up.h"
 #include "astro/precise_moon.h"
+#include "gunamela/version.h"
+#include "report/atomic_file.h"
 #include "session/commands.h"
 #include "session/session.h"
 #include "ui/navigation.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit fails with its reason rather than
+  // ending the program.
+  gunamela::report::IgnoreFileSizeSignal();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Gunamela"));
-  QApplication::setApplicationVersion(QStringLiteral("1.80"));
+  QApplication::setApplicationVersion(QStringLiteral(GUNAMELA_VERSION));
   // Lets the desktop match the windows with the installed launcher and icon.
   QApplication::setDesktopFileName(QStringLiteral("gunamela"));
   // The input and the result window take turns; the program ends when the
@@ -32,10 +37,15 @@ int main(int argc, char** argv) {
 
   // Held until the program ends.
   const gunamela::app::SingleInstance instance(gunamela::app::ExecutableName());
-  if (gunamela::app::StartUp(instance.IsFirst(), platform, navigator) == nullptr) return 0;
-  // The lunar model chosen in an earlier run; the Settings menu shows it
-  // whenever it opens.
-  session.Ephemeris = gunamela::session::StoredEphemeris(platform);
+  if (!instance.IsFirst()) {
+    gunamela::app::StartUp(false, platform, navigator);
+    return 0;
+  }
+  // The choices of an earlier run (the lunar model, the rule sets, the chart
+  // style), before a reading named on the command line is scored with them.
+  gunamela::session::LoadSettings(session, platform);
+  gunamela::app::StartUp(true, platform, navigator,
+                         gunamela::app::ReadingArgument(QApplication::arguments()));
   // The result window is built while the person types (once the input
   // window is on the screen), so that the first match shows as quickly as
   // the next ones.

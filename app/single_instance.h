@@ -1,6 +1,6 @@
 // One running copy of the program per user: a lock file that the first
-// copy holds while it runs. A lock left behind by a copy that crashed is
-// taken over, since the process that held it is gone.
+// copy holds while it runs. A lock whose owner is gone (a copy that crashed)
+// or cannot be read (an empty or damaged file) is taken over.
 #pragma once
 
 #include <QLockFile>

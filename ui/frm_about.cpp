@@ -1,5 +1,6 @@
 #include "ui/frm_about.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,13 @@ frmAbout::frmAbout(session::Platform& platform, QWidget* parent)
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setFont(LargerFont(5, true));
   Label2->setStyleSheet(QStringLiteral("color: #7A1F1F;"));
+
+  // The release, as the program was built (empty where no application set it).
+  lblVersion = new QLabel(this);
+  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+  const QString version = QCoreApplication::applicationVersion();
+  if (!version.isEmpty()) lblVersion->setText(QStringLiteral("Version ") + version);
+  lblVersion->setStyleSheet(QStringLiteral("color: #555555;"));
 
   Label1 = new QLabel(ToQt(report::AboutParagraph()), this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -62,6 +70,7 @@ frmAbout::frmAbout(session::Platform& platform, QWidget* parent)
   head->addSpacing(10);
   head->addWidget(Label2, 1);
   layout->addLayout(head);
+  layout->addWidget(lblVersion);
   layout->addWidget(Label1);
   layout->addWidget(lblHomePage);
   layout->addSpacing(6);

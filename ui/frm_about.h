@@ -24,6 +24,7 @@ class frmAbout : public QDialog {
 
   PictureBox* picIcon = nullptr;
   QLabel* Label2 = nullptr;
+  QLabel* lblVersion = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label3 = nullptr;
   QLabel* lblLicence = nullptr;  // the licence and the data's sources

@@ -17,8 +17,11 @@
 #include <algorithm>
 #include <variant>
 
+#include "profiles/library.h"
 #include "report/reading_file.h"
 #include "session/commands.h"
+#include "session/panel_fields.h"
+#include "session/people.h"
 #include "session/platform.h"
 #include "session/session.h"
 #include "session/web_pages.h"
@@ -149,6 +152,7 @@ void frmMain::CreateMenus() {
   mnuFile->setObjectName(QStringLiteral("mnuFile"));
   mnuCalculate =
       AddMenuAction(mnuFile, QStringLiteral("mnuCalculate"), QStringLiteral("&Kundali Match"));
+  mnuPeople = AddMenuAction(mnuFile, QStringLiteral("mnuPeople"), QStringLiteral("&People..."));
   mnuFileSep = AddMenuSeparator(mnuFile, QStringLiteral("mnuFileSep"));
   mnuExit = AddMenuAction(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"));
 
@@ -168,6 +172,7 @@ void frmMain::CreateMenus() {
 
   connect(mnuCalculate, &QAction::triggered, this, &frmMain::cmdCalculate_Click);
   connect(mnuExit, &QAction::triggered, this, &frmMain::cmdExit_Click);
+  connect(mnuPeople, &QAction::triggered, this, &frmMain::mnuPeople_Click);
 }
 
 QWidget* frmMain::CreateContent() {
@@ -261,6 +266,8 @@ QWidget* frmMain::CreateContent() {
   connect(cmdDonate, &QPushButton::clicked, this, &frmMain::cmdDonate_Click);
   connect(boy_.cmdBrowse, &QPushButton::clicked, this, &frmMain::cmdMaleBrowse_Click);
   connect(girl_.cmdBrowse, &QPushButton::clicked, this, &frmMain::cmdFemaleBrowse_Click);
+  connect(boy_.cmdSave, &QPushButton::clicked, this, &frmMain::cmdMaleSave_Click);
+  connect(girl_.cmdSave, &QPushButton::clicked, this, &frmMain::cmdFemaleSave_Click);
   connect(boy_.lblTZHelp, &LinkLabel::clicked, this, &frmMain::lblMTZHelp_Click);
   connect(girl_.lblTZHelp, &LinkLabel::clicked, this, &frmMain::lblFTZHelp_Click);
   connect(Label61, &LinkLabel::clicked, this, [this] { OpenPage(session::pages::kHome); });
@@ -322,6 +329,11 @@ frmMain::PanelControls frmMain::CreatePanel(Person who) {
   c.cmdAtlas->setObjectName(who == Person::Boy ? QStringLiteral("cmdMaleAtlas")
                                                : QStringLiteral("cmdFemaleAtlas"));
   c.cmdAtlas->setAutoDefault(false);
+  c.cmdSave = new QPushButton(QStringLiteral("Save to People"), f);
+  c.cmdSave->setObjectName(who == Person::Boy ? QStringLiteral("cmdMaleSave")
+                                              : QStringLiteral("cmdFemaleSave"));
+  c.cmdSave->setAutoDefault(false);
+  c.cmdSave->setToolTip(QStringLiteral("Keep these birth details in People (File > People...)"));
   c.cmdAtlas->setToolTip(
       QStringLiteral("Find the birth place in the atlas on this computer: its coordinates, and "
                      "the time zone and daylight saving at the birth date and time"));
@@ -424,7 +436,10 @@ frmMain::PanelControls frmMain::CreatePanel(Person who) {
   line(QString(), {c.cmdBrowse, c.cmdAtlas});
   line(QStringLiteral("Time Zone"), {c.txtZoneHour, c.txtZoneMinute, hint(QStringLiteral("HH/MM")),
                                      c.cboZoneDirection, c.lblZoneAbbreviation});
-  line(QString(), {c.chkDST, c.lblTZHelp});
+  // The whole panel is stored, zone included: its command comes last.
+  auto* room = new QWidget(f);
+  room->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+  line(QString(), {c.chkDST, c.lblTZHelp, room, c.cmdSave}, true);
   line(QString(), {c.lblZoneNote}, true);
   line(QString(), {c.lblZoneWarning}, true);
   grid->setColumnStretch(1, 1);
@@ -449,8 +464,8 @@ void frmMain::SetTabOrder() {
   for (const PanelControls* c : {&boy_, &girl_}) {
     order << c->optNorth << c->optSouth << c->optEast << c->optWest;
   }
-  order << boy_.cmdBrowse << boy_.cmdAtlas << girl_.cmdBrowse << girl_.cmdAtlas << cmdCalculate
-        << cmdOpen << cmdDonate << cmdExit;
+  order << boy_.cmdBrowse << boy_.cmdAtlas << boy_.cmdSave << girl_.cmdBrowse << girl_.cmdAtlas
+        << girl_.cmdSave << cmdCalculate << cmdOpen << cmdDonate << cmdExit;
   for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -571,9 +586,13 @@ void frmMain::cmdOpen_Click() {
   request.Flags = session::kFileMustExist | session::kHideReadOnly | session::kNoReadOnlyReturn;
   const auto path = platform_.ChooseFileToOpen(request);
   if (!path) return;
+  OpenReadingFile(*path);
+}
+
+void frmMain::OpenReadingFile(const std::string& path) {
   // A name not ending in "kun", a file that is not a regular one (a fifo
   // would never end) or one that is no reading: nothing is read or changed.
-  if (!session::OpenReadingInto(session_, *path).names) {
+  if (!session::OpenReadingInto(session_, path).names) {
     platform_.ShowMessage(report::kCheckTheFile, session::MessageIcon::Error);
     return;
   }
@@ -623,6 +642,79 @@ void frmMain::closeEvent(QCloseEvent* event) {
   // result window takes its place; a close is the person's.
   event->accept();
   if (session_.EndProgram) session_.EndProgram();
+}
+
+// ---- People ------------------------------------------------------------------
+
+void frmMain::mnuPeople_Click() {
+  if (const auto choice = navigator_.ShowPeople(*this)) ApplyPeopleChoice(*choice);
+}
+
+void frmMain::ApplyPeopleChoice(const PeopleChoice& choice) {
+  if (choice.action == PeopleChoice::Action::Match) {
+    FillPanel(Person::Boy, choice.boy);
+    FillPanel(Person::Girl, choice.girl);
+    SetPeopleProfile(Person::Boy, 0, {});
+    SetPeopleProfile(Person::Girl, 0, {});
+    cmdCalculate_Click();
+    return;
+  }
+  FillPanel(choice.who, choice.panel);
+  SetPeopleProfile(choice.who, choice.profile_id, choice.notes);
+  Panel(choice.who).txtName->setFocus(Qt::OtherFocusReason);
+}
+
+std::int64_t frmMain::PeopleProfileOf(Person who) const {
+  return (who == Person::Boy ? boy_profile_ : girl_profile_).id;
+}
+
+void frmMain::SetPeopleProfile(Person who, std::int64_t id, std::string notes) {
+  (who == Person::Boy ? boy_profile_ : girl_profile_) = {id, std::move(notes)};
+  Panel(who).cmdSave->setText(id == 0 ? QStringLiteral("Save to People")
+                                      : QStringLiteral("Save Changes to People"));
+}
+
+void frmMain::cmdMaleSave_Click() { SaveToPeople(Person::Boy); }
+
+void frmMain::cmdFemaleSave_Click() { SaveToPeople(Person::Girl); }
+
+void frmMain::SaveToPeople(Person who) {
+  // The panel passes the checks a match would put it through, with the
+  // same messages, before anything is stored.
+  const pipeline::PanelTexts panel = ReadPanel(who);
+  if (const auto fault = session::ValidatePanel(panel, who)) {
+    ShowFault(*fault);
+    return;
+  }
+  const std::string path = navigator_.PeopleLibrary();
+  auto library = profiles::Library::Open(path);
+  if (!library) {
+    platform_.ShowMessage("The people library could not be opened: " + library.error(),
+                          session::MessageIcon::Error);
+    return;
+  }
+  const PeopleProfile& stored = who == Person::Boy ? boy_profile_ : girl_profile_;
+  profiles::ProfileEntry entry;
+  entry.gender = who;
+  entry.person = session::PersonFieldsOf(panel);
+  entry.notes = stored.notes;
+  const profiles::ProfileComputer computer = session::ProgramComputer(session_);
+  std::int64_t id = stored.id;
+  profiles::Status saved;
+  if (id != 0) {
+    saved = library->Edit(id, entry, computer);
+  } else if (auto added = library->Add(entry, computer)) {
+    id = *added;
+  } else {
+    saved = profiles::Error{added.error()};
+  }
+  if (!saved) {
+    platform_.ShowMessage(panel.Name + " could not be saved to People: " + saved.error(),
+                          session::MessageIcon::Error);
+    return;
+  }
+  SetPeopleProfile(who, id, entry.notes);
+  platform_.ShowMessage(panel.Name + " is saved to People.", session::MessageIcon::Information);
 }
 
 }  // namespace gunamela::ui

@@ -5,11 +5,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "pipeline/birth_details.h"
 #include "pipeline/validation.h"
 #include "session/commands.h"
+#include "ui/navigator.h"
 
 class QAction;
 class QCheckBox;
@@ -30,7 +33,6 @@ namespace gunamela::ui {
 
 class KeystrokeFilter;
 class LinkLabel;
-class Navigator;
 class PanelAtlas;
 struct ZonePick;
 
@@ -93,6 +95,9 @@ class frmMain : public QMainWindow {
     QPushButton* cmdAtlas = nullptr;
     QLabel* lblZoneNote = nullptr;
     QLabel* lblZoneWarning = nullptr;
+    // Stores the panel's person in the People library (cmdMaleSave,
+    // cmdFemaleSave).
+    QPushButton* cmdSave = nullptr;
   };
   const PanelControls& Panel(pipeline::Person who) const;
 
@@ -107,6 +112,15 @@ class frmMain : public QMainWindow {
   // the birth date.
   PanelAtlas& Atlas(pipeline::Person who) const;
 
+  // Opens a saved reading as the open command does once a file is chosen,
+  // and shows its result; a file that is no reading is refused with
+  // "Please Check The File.".
+  void OpenReadingFile(const std::string& path);
+  // Does what the person asked of the People window.
+  void ApplyPeopleChoice(const PeopleChoice& choice);
+  // The profile a panel's "Save to People" replaces; 0 when it adds one.
+  std::int64_t PeopleProfileOf(pipeline::Person who) const;
+
  public slots:
   void cmdCalculate_Click();
   void cmdOpen_Click();
@@ -117,6 +131,9 @@ class frmMain : public QMainWindow {
   void lblMTZHelp_Click();
   void lblFTZHelp_Click();
   void mnuAbout_Click();
+  void mnuPeople_Click();
+  void cmdMaleSave_Click();
+  void cmdFemaleSave_Click();
 
  public:
   // The window's own controls.
@@ -132,6 +149,7 @@ class frmMain : public QMainWindow {
   LinkLabel* lblCobrand = nullptr;
   QMenu* mnuFile = nullptr;
   QAction* mnuCalculate = nullptr;
+  QAction* mnuPeople = nullptr;
   QAction* mnuFileSep = nullptr;
   QAction* mnuExit = nullptr;
   QMenu* mnuHelp = nullptr;
@@ -159,6 +177,8 @@ class frmMain : public QMainWindow {
   void PlaceLookup(pipeline::Person who);
   void ShowTimeZonePicker(pipeline::Person who);
   void OpenPage(std::string_view page_key);
+  void SaveToPeople(pipeline::Person who);
+  void SetPeopleProfile(pipeline::Person who, std::int64_t id, std::string notes);
 
   session::Session& session_;
   session::Platform& platform_;
@@ -169,6 +189,13 @@ class frmMain : public QMainWindow {
   PanelControls girl_;
   PanelAtlas* boy_atlas_ = nullptr;
   PanelAtlas* girl_atlas_ = nullptr;
+  // The People profile each panel shows, for "Save to People" to replace.
+  struct PeopleProfile {
+    std::int64_t id = 0;
+    std::string notes;
+  };
+  PeopleProfile boy_profile_;
+  PeopleProfile girl_profile_;
 };
 
 }  // namespace gunamela::ui

@@ -4,10 +4,12 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "session/people.h"
 #include "session/session.h"
 #include "ui/frm_about.h"
 #include "ui/frm_atlas.h"
 #include "ui/frm_main.h"
+#include "ui/frm_people.h"
 #include "ui/frm_save.h"
 #include "ui/frm_time_zone.h"
 #include "ui/frm_vedic_result.h"
@@ -98,6 +100,18 @@ std::optional<atlas::Place> WindowNavigator::FindInAtlas(QWidget& parent, const 
   frmAtlas dialog(ToQt(query), state, country, &parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Chosen();
+}
+
+std::optional<PeopleChoice> WindowNavigator::ShowPeople(QWidget& parent) {
+  frmPeople people(session_, platform_, people_library_, &parent);
+  if (people.exec() != QDialog::Accepted) return std::nullopt;
+  return people.Choice();
+}
+
+std::string WindowNavigator::PeopleLibrary() {
+  if (!people_library_.empty()) return people_library_;
+  const auto path = session::LibraryPathOf("");
+  return path ? path->string() : std::string();
 }
 
 }  // namespace gunamela::ui

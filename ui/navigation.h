@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <string>
 
 #include "ui/navigator.h"
 
@@ -41,6 +42,10 @@ class WindowNavigator : public Navigator {
   std::optional<atlas::Place> FindInAtlas(QWidget& parent, const std::string& query,
                                           const std::string& state,
                                           const std::string& country) override;
+  std::optional<PeopleChoice> ShowPeople(QWidget& parent) override;
+  std::string PeopleLibrary() override;
+  // Another library for the rest of the run (tests keep theirs apart).
+  void SetPeopleLibrary(std::string path) { people_library_ = std::move(path); }
 
  private:
   frmVedicResult& ResultWindow();
@@ -48,6 +53,7 @@ class WindowNavigator : public Navigator {
   session::Session& session_;
   session::Platform& platform_;
   QPointer<frmVedicResult> result_;
+  std::string people_library_;  // empty: the user's own
 };
 
 // Moves a top-level window, not yet shown, to the middle of the screen that

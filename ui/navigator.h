@@ -3,16 +3,36 @@
 // closes the windows, so that no window knows another's class.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "atlas/atlas.h"
+#include "pipeline/birth_details.h"
 #include "report/report.h"
 #include "ui/time_zones.h"
 
 class QWidget;
 
 namespace gunamela::ui {
+
+// What the person asked of the People window for the input window to do.
+struct PeopleChoice {
+  enum class Action {
+    Fill,   // show one person in a panel, to be saved back with "Save to People"
+    Match,  // fill both panels and match them
+  };
+  Action action = Action::Fill;
+  // Fill: the panel of `who` shows `panel`; the profile `profile_id` (0 for a
+  // person not yet stored) keeps `notes` when saved.
+  pipeline::Person who = pipeline::Person::Boy;
+  pipeline::PanelTexts panel;
+  std::int64_t profile_id = 0;
+  std::string notes;
+  // Match: the two panels.
+  pipeline::PanelTexts boy;
+  pipeline::PanelTexts girl;
+};
 
 class Navigator {
  public:
@@ -37,6 +57,12 @@ class Navigator {
   virtual std::optional<atlas::Place> FindInAtlas(QWidget& parent, const std::string& query,
                                                   const std::string& state,
                                                   const std::string& country) = 0;
+  // The People window, modal over `parent`: what the person asked the input
+  // window to do, or none when the window was closed.
+  virtual std::optional<PeopleChoice> ShowPeople(QWidget& parent) = 0;
+  // The profile library the People window shows and "Save to People"
+  // writes: the one last opened there, else the user's own.
+  virtual std::string PeopleLibrary() = 0;
 };
 
 }  // namespace gunamela::ui

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,7 +16,9 @@
 #include "app/start_up.h"
 #include "app/update_reminder.h"
 #include "app/windows_1252.h"
+#include "pipeline/sample_couple.h"
 #include "report/shift_text.h"
+#include "session/commands.h"
 #include "session/web_pages.h"
 #include "window_test_support.h"
 
@@ -299,11 +302,126 @@ class StartUpTest : public QObject {
     QCOMPARE(next.exitCode(), 0);
   }
 
+  // A lock nobody can hold any more: left empty or damaged by a copy that
+  // died while writing it, or naming a process that has ended. Each lets
+  // the next copy start and is then held by it.
+  void staleLocks_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\xff not a lock at all\n");
+    QTest::newRow("pid only, no newline") << QByteArray("12x");
+    QTest::newRow("dead pid") << QByteArray("DEAD\ngunamela-test\n") +
+                                     QSysInfo::machineHostName().toUtf8() + "\n";
+  }
+  void staleLocks() {
+    QFETCH(QByteArray, content);
+    if (content.startsWith("DEAD")) {
+      // A process that has ended and been waited for: its number names no one.
+      QProcess ended;
+      ended.start(QStringLiteral("true"), {});
+      QVERIFY(ended.waitForStarted(10000));
+      const qint64 pid = ended.processId();
+      QVERIFY(pid > 0);
+      QVERIFY(ended.waitForFinished(10000));
+      content.replace("DEAD", QByteArray::number(pid));
+    }
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("gunamela-test");
+    const QString path = app::SingleInstance(name, folder.path()).LockPath();
+    QVERIFY(!QFile::exists(path));  // released when the copy above went
+    {
+      QFile lock(path);
+      QVERIFY(lock.open(QIODevice::WriteOnly));
+      lock.write(content);
+    }
+    {
+      const app::SingleInstance first(name, folder.path());
+      QVERIFY(first.IsFirst());
+      // It holds the lock it took over: a copy in another process is second.
+      QProcess next;
+      next.start(QStringLiteral(INSTANCE_HOLDER), {name, folder.path()});
+      QVERIFY(next.waitForReadyRead(10000));
+      QCOMPARE(next.readLine().trimmed(), QByteArray("second"));
+      next.closeWriteChannel();
+      QVERIFY(next.waitForFinished(10000));
+    }
+    // A damaged lock held by a running copy is still that copy's.
+    QProcess holder;
+    holder.start(QStringLiteral(INSTANCE_HOLDER), {name, folder.path()});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("first"));
+    {
+      QFile lock(path);
+      QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      lock.write(content);
+    }
+    QVERIFY(!app::SingleInstance(name, folder.path()).IsFirst());
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+  }
+
   void noLockFolderDoesNotStopTheProgram() {
     QTemporaryDir folder;
     QVERIFY(app::SingleInstance(QStringLiteral("gunamela-test"),
                                 QDir(folder.path()).filePath(QStringLiteral("missing")))
                 .IsFirst());
+  }
+
+  // ---- A reading named on the command line ------------------------------------------
+
+  void readingArgument_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reading");  // empty: none
+    QTest::newRow("none") << QStringList{"gunamela"} << QString();
+    QTest::newRow("a reading") << QStringList{"gunamela", "/home/a/x.kun"} << "/home/a/x.kun";
+    QTest::newRow("options first") << QStringList{"gunamela", "-style", "/x.kun"} << "/x.kun";
+    QTest::newRow("after --") << QStringList{"gunamela", "--", "-odd.kun"} << "-odd.kun";
+    QTest::newRow("the first of two") << QStringList{"gunamela", "a.kun", "b.kun"} << "a.kun";
+  }
+  void readingArgument() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reading);
+    const auto found = app::ReadingArgument(arguments);
+    QCOMPARE(found.has_value(), !reading.isEmpty());
+    if (found) QCOMPARE(QString::fromStdString(*found), reading);
+  }
+
+  // `gunamela reading.kun` shows the reading's result as the open command
+  // would; a damaged file is refused and the input window stays.
+  void startWithAReading() {
+    QTemporaryDir folder;
+    const std::string good = QDir(folder.path()).filePath(QStringLiteral("good.kun")).toStdString();
+    {
+      session::Session scratch;
+      QVERIFY(std::holds_alternative<session::Calculated>(
+          session::Calculate(scratch, pipeline::SampleBoy(), pipeline::SampleGirl())));
+      QVERIFY(session::SaveReading(good, *scratch.LatestResult).ok);
+    }
+    const std::string damaged =
+        QDir(folder.path()).filePath(QStringLiteral("damaged.kun")).toStdString();
+    {
+      QFile file(QString::fromStdString(damaged));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("\x01\x02 not a reading\r\n");
+    }
+
+    app::StartUp(true, h_->platform, h_->navigator, good);
+    FinishClosing();
+    QVERIFY(h_->platform.messages.empty());
+    QVERIFY(OpenWindows("frmMain").isEmpty());
+    QCOMPARE(OpenWindows("frmVedicResult").size(), 1);
+    QVERIFY(h_->session.LatestResult.has_value());
+    QVERIFY(!h_->session.ReadingOpened);
+    CloseEverything();
+
+    h_ = std::make_unique<Harness>();
+    app::StartUp(true, h_->platform, h_->navigator, damaged);
+    FinishClosing();
+    QCOMPARE(h_->platform.MessageTexts(), std::vector<std::string>{"Please Check The File."});
+    QVERIFY(h_->platform.messages[0].Icon == session::MessageIcon::Error);
+    QCOMPARE(OpenWindows("frmMain").size(), 1);
+    QVERIFY(OpenWindows("frmVedicResult").isEmpty());
+    QVERIFY(!h_->session.LatestResult.has_value());
   }
 
   // ---- Start-up --------------------------------------------------------------------------

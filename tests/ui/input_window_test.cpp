@@ -145,7 +145,7 @@ class InputWindowTest : public QObject {
     QStringList file_items;
     for (QAction* a : file->actions())
       file_items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(file_items, (QStringList{"&Kundali Match", "-", "&Exit"}));
+    QCOMPARE(file_items, (QStringList{"&Kundali Match", "&People...", "-", "&Exit"}));
     auto* help = Get<QMenu>(QStringLiteral("mnuHelp"));
     QStringList help_items;
     for (QAction* a : help->actions())
