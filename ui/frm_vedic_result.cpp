@@ -279,7 +279,8 @@ QWidget* frmVedicResult::CreateUserDetails() {
   auto* hint = new QLabel(
       QStringLiteral("The points of the eight kutas are on the Guna Milan tab, and what they mean "
                      "for the two of you on the Interpretation tab. The Rashi and Nakshatra tabs "
-                     "describe each person's Moon sign and birth star."),
+                     "describe each person's Moon sign and birth star; Birth Charts draws both "
+                     "charts, and Porutham gives the ten poruthams of the Tamil school."),
       page);
   hint->setWordWrap(true);
   hint->setStyleSheet(QStringLiteral("color: #5a4a3a; padding-top: 10px;"));

@@ -82,6 +82,7 @@ QWidget* frmVedicResult::CreateCharts() {
   lblChartsMissing->setStyleSheet(
       QStringLiteral("QLabel { background: #FFF3DC; color: #7A4A00; border: 1px solid #E8B872;"
                      " border-radius: 6px; padding: 10px 14px; }"));
+  lblChartsMissing->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   lblChartsMissing->hide();
   layout->addWidget(lblChartsMissing);
 
@@ -112,6 +113,8 @@ QWidget* frmVedicResult::CreateCharts() {
                            lblFChartLagna, picFChart),
                     1);
   layout->addLayout(charts, 1);
+  // Without charts the note stays at the top.
+  layout->addStretch(0);
 
   connect(optNorthIndian, &QRadioButton::clicked, this, &frmVedicResult::optNorthIndian_Click);
   connect(optSouthIndian, &QRadioButton::clicked, this, &frmVedicResult::optSouthIndian_Click);

@@ -46,7 +46,7 @@ QLabel* Line(const char* name, QWidget* parent) {
 QString PresenceText(const matching::PoruthamResult& row) {
   const std::optional<bool> present = row.Present();
   if (!present) return QStringLiteral("Undecided");
-  return *present ? QStringLiteral("Yes") : QStringLiteral("No");
+  return *present ? QStringLiteral("Pass") : QStringLiteral("Fail");
 }
 
 QString Joined(const std::vector<std::string>& names) {
@@ -154,9 +154,6 @@ void frmVedicResult::FillPorutham(const pipeline::MatchResult& result) {
   lblPoruthamCount->setText(QStringLiteral("%1 of 10 poruthams present").arg(p.count));
   QString verdict = QStringLiteral("Verdict: ") + ToQt(matching::Name(p.verdict));
   if (!p.verdict_reason.empty()) verdict += QStringLiteral(" (") + ToQt(p.verdict_reason) + ')';
-  if (!p.essentials_missing.empty()) {
-    verdict += QStringLiteral("\nEssentials missing: ") + Joined(p.essentials_missing);
-  }
   lblPoruthamVerdict->setText(verdict);
   lblPoruthamRules->setText(QStringLiteral("Rules in force: ") + Joined(p.rules));
 }

@@ -271,8 +271,8 @@ class ResultPagesTest : public QObject {
       QCOMPARE(cells[0]->text(), Q(row.Name()));
       QCOMPARE(cells[1]->text(), Q(matching::Name(row.grade)));
       const QString presence = !row.Present()   ? QStringLiteral("Undecided")
-                               : *row.Present() ? QStringLiteral("Yes")
-                                                : QStringLiteral("No");
+                               : *row.Present() ? QStringLiteral("Pass")
+                                                : QStringLiteral("Fail");
       QCOMPARE(cells[2]->text(), presence);
       QCOMPARE(cells[3]->text(), row.essential ? QStringLiteral("Essential") : QString());
       QCOMPARE(cells[4]->text(), Q(row.reason));
@@ -285,9 +285,9 @@ class ResultPagesTest : public QObject {
     QCOMPARE(undecided_rows > 0, undecided);
     QCOMPARE(window->lblPoruthamCount->text(),
              QStringLiteral("%1 of 10 poruthams present").arg(p.count));
-    QVERIFY(window->lblPoruthamVerdict->text().startsWith(
-        QStringLiteral("Verdict: ") + Q(matching::Name(p.verdict)) + QStringLiteral(" (") +
-        Q(p.verdict_reason) + QStringLiteral(")")));
+    QCOMPARE(window->lblPoruthamVerdict->text(),
+             QStringLiteral("Verdict: ") + Q(matching::Name(p.verdict)) + QStringLiteral(" (") +
+                 Q(p.verdict_reason) + QStringLiteral(")"));
     QCOMPARE(window->lblPoruthamRules->text(), QStringLiteral("Rules in force: default"));
     QVERIFY(!Shows(window, window->lblPoruthamMissing));
   }
