@@ -2,12 +2,15 @@
 // their style switch, the Manglik verdicts, the ten poruthams, the dosha
 // lines under the grid, and the Settings menu's rule sets.
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -426,6 +429,18 @@ class ResultPagesTest : public QObject {
     }
     QCOMPARE(pictures, 2);
     QVERIFY(!doc->toPlainText().contains(QLatin1String("[North Indian birth chart")));
+
+    // The PDF carries them as images too.
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("report.pdf"));
+    h_->platform.save_answers.emplace_back(path.toStdString());
+    QTest::mouseClick(viewer.cmdSavePdf, Qt::LeftButton);
+    QVERIFY(h_->platform.messages.empty());
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray written = pdf.readAll();
+    QVERIFY(written.startsWith("%PDF-"));
+    QVERIFY2(written.count("/Subtype /Image") >= 2, "no images in the PDF");
   }
 };
 
