@@ -51,6 +51,10 @@ constexpr std::array<std::string_view, 6> kTopFrameCaptions = {
     "About Software"};
 constexpr std::array<std::string_view, 3> kGunaTabCaptions = {"Boy's And Girl's Birth Details",
                                                               "Guna Milan", "Interpretation"};
+// The pages added after those three, with less padding so that the strip
+// still fits a small screen.
+constexpr std::array<std::string_view, 2> kMoreGunaTabCaptions = {"Birth Charts", "Porutham"};
+constexpr int kMoreGunaTabPadding = 4;
 
 // A page with more line fields than this puts them two a row.
 constexpr int kLinesInOneColumn = 7;
@@ -120,6 +124,7 @@ frmVedicResult::frmVedicResult(session::Session& session, session::Platform& pla
   AddSettings();
   setCentralWidget(CreateContent());
   CreateCertaintyLines();
+  CreateManglikLines();
   ShowFirstPages();
   EnterPressesFocusedButtons(*this);
 
@@ -246,12 +251,17 @@ QGroupBox* frmVedicResult::CreateGunaSection() {
   fraUserDetails = CreateUserDetails();
   fraTable = CreateGrid();
   fraInterpretation = CreateInterpretation();
+  fraCharts = CreateCharts();
+  fraPorutham = CreatePorutham();
   for (std::size_t i = 0; i < kGunaTabCaptions.size(); ++i) {
     guna_.tabs->addTab(Padded(kGunaTabCaptions[i], 11));
   }
-  guna_.frames->addWidget(fraUserDetails);
-  guna_.frames->addWidget(fraTable);
-  guna_.frames->addWidget(fraInterpretation);
+  for (std::string_view caption : kMoreGunaTabCaptions) {
+    guna_.tabs->addTab(Padded(caption, kMoreGunaTabPadding));
+  }
+  for (QWidget* page : {fraUserDetails, fraTable, fraInterpretation, fraCharts, fraPorutham}) {
+    guna_.frames->addWidget(page);
+  }
   layout->addWidget(guna_.tabs);
   layout->addWidget(guna_.frames, 1);
   connect(guna_.tabs, &QTabBar::currentChanged, this, &frmVedicResult::TSD_Click);
@@ -269,7 +279,8 @@ QWidget* frmVedicResult::CreateUserDetails() {
   auto* hint = new QLabel(
       QStringLiteral("The points of the eight kutas are on the Guna Milan tab, and what they mean "
                      "for the two of you on the Interpretation tab. The Rashi and Nakshatra tabs "
-                     "describe each person's Moon sign and birth star."),
+                     "describe each person's Moon sign and birth star; Birth Charts draws both "
+                     "charts, and Porutham gives the ten poruthams of the Tamil school."),
       page);
   hint->setWordWrap(true);
   hint->setStyleSheet(QStringLiteral("color: #5a4a3a; padding-top: 10px;"));
@@ -348,30 +359,53 @@ QWidget* frmVedicResult::CreateGrid() {
     lblVarna[static_cast<std::size_t>(index)] = cell;
     return cell;
   };
-  for (int k = 0; k < matching::kKutaCount; ++k) {
+  // A line across the table under a kuta's row: the dosha of that kuta and
+  // the exceptions that cancel it, when there is one.
+  auto dosha_line = [table](const char* name, const char* background) {
+    QLabel* line = GridCell(QString(), background, false, table, "#7A1F1F");
+    line->setObjectName(QLatin1String(name));
+    line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    line->setMinimumHeight(0);
+    line->hide();
+    return line;
+  };
+  std::vector<int> stretched_rows = {0};
+  int row = 1;
+  for (int k = 0; k < matching::kKutaCount; ++k, ++row) {
     const auto& colours = kRowColours[static_cast<std::size_t>(k)];
-    const int row = k + 1;
-    grid->addWidget(GridCell(ToQt(matching::Name(matching::kAllKutas[static_cast<std::size_t>(k)])),
-                             colours.name, true, table),
-                    row, 0);
+    const matching::KutaKind kind = matching::kAllKutas[static_cast<std::size_t>(k)];
+    grid->addWidget(GridCell(ToQt(matching::Name(kind)), colours.name, true, table), row, 0);
     for (int part = 0; part < 5; ++part) {
       grid->addWidget(named(5 * k + part, colours.cell, part == 3), row, part + 1);
     }
+    stretched_rows.push_back(row);
+    if (kind == matching::KutaKind::Rashi) {
+      lblRashiException = dosha_line("lblRashiException", colours.cell);
+      grid->addWidget(lblRashiException, ++row, 0, 1, 6);
+    } else if (kind == matching::KutaKind::Nadi) {
+      lblNadiException = dosha_line("lblNadiException", colours.cell);
+      grid->addWidget(lblNadiException, ++row, 0, 1, 6);
+    }
   }
   const char* total_bg = "#F3E2C2";
-  grid->addWidget(GridCell(QStringLiteral("Total"), total_bg, true, table), 9, 0, 1, 3);
-  grid->addWidget(named(40, total_bg, true), 9, 3);
-  grid->addWidget(named(41, total_bg, true), 9, 4);
-  grid->addWidget(GridCell(QString(), total_bg, false, table), 9, 5);
+  grid->addWidget(GridCell(QStringLiteral("Total"), total_bg, true, table), row, 0, 1, 3);
+  grid->addWidget(named(40, total_bg, true), row, 3);
+  grid->addWidget(named(41, total_bg, true), row, 4);
+  grid->addWidget(GridCell(QString(), total_bg, false, table), row, 5);
+  stretched_rows.push_back(row++);
   const char* verdict_bg = "#FBE9C9";
-  grid->addWidget(named(43, verdict_bg, true), 10, 0, 1, 3);
+  grid->addWidget(named(43, verdict_bg, true), row, 0, 1, 3);
   QLabel* verdict = named(42, verdict_bg, true);
   verdict->setFont(LargerFont(2));
   lblVarna[43]->setFont(LargerFont(2));
   verdict->setStyleSheet(
       verdict->styleSheet().replace(QStringLiteral("#2b2118"), QStringLiteral("#7A1F1F")));
-  grid->addWidget(verdict, 10, 3, 1, 3);
-  for (int row = 0; row <= 10; ++row) grid->setRowStretch(row, 1);
+  grid->addWidget(verdict, row, 3, 1, 3);
+  stretched_rows.push_back(row++);
+  lblCoupleManglik = dosha_line("lblCoupleManglik", verdict_bg);
+  lblCoupleManglik->setAlignment(Qt::AlignCenter);
+  grid->addWidget(lblCoupleManglik, row, 0, 1, 6);
+  for (int stretched : stretched_rows) grid->setRowStretch(stretched, 1);
   grid->setColumnStretch(0, 2);
   for (int column = 1; column < 6; ++column) grid->setColumnStretch(column, 3);
 
@@ -663,11 +697,22 @@ QWidget* frmVedicResult::CreateAboutPage(const QString& home_link_name,
 
 void frmVedicResult::Fill(const pipeline::MatchResult& result,
                           const std::optional<pipeline::MatchCertainty>& certainty) {
+  const bool latest = session_.LatestResult && &result == &*session_.LatestResult;
+  Fill(result, certainty, latest ? session_.LatestCharts : std::nullopt);
+}
+
+void frmVedicResult::Fill(const pipeline::MatchResult& result,
+                          const std::optional<pipeline::MatchCertainty>& certainty,
+                          const std::optional<session::CoupleWholeCharts>& charts) {
+  charts_ = charts;
   ShowFirstPages();
   FillDetails(result);
   ShowCertainty(result, certainty);
   FillGrid(result);
+  FillDoshaLines(result);
   FillInterpretation(result);
+  FillCharts(result);
+  FillPorutham(result);
   FillRashi(SectionKind::BoyRashi, result.BoyRashiInfo);
   FillRashi(SectionKind::GirlRashi, result.GirlRashiInfo);
   FillNakshatra(SectionKind::BoyNakshatra, result.BoyNakshatraInfo);

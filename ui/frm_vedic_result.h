@@ -14,6 +14,7 @@
 #include "pipeline/sensitivity.h"
 #include "reference/fields.h"
 #include "reference/info.h"
+#include "session/whole_chart.h"
 #include "ui/rules.h"
 
 class QAction;
@@ -22,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 class QTextEdit;
@@ -33,6 +35,7 @@ struct Session;
 
 namespace gunamela::ui {
 
+class ChartView;
 class LinkLabel;
 class Navigator;
 class PictureBox;
@@ -47,8 +50,13 @@ class frmVedicResult : public QMainWindow {
   // Shows a match as a freshly loaded window would: every page filled from
   // it, every strip on its first tab. `certainty` is what is known of how
   // sure the match is (none for a saved reading).
+  // The session's latest match brings the session's latest charts with it;
+  // any other match is shown with `charts` (none: no birth charts).
   void Fill(const pipeline::MatchResult& result,
             const std::optional<pipeline::MatchCertainty>& certainty = std::nullopt);
+  void Fill(const pipeline::MatchResult& result,
+            const std::optional<pipeline::MatchCertainty>& certainty,
+            const std::optional<session::CoupleWholeCharts>& charts);
 
   // The tab strips by name ("TSAll", "TSD", "TSM", "TSF", "TSNM", "TSNF"):
   // the selected tab (from 1; 0 for an unknown strip) and the frame in front.
@@ -96,9 +104,44 @@ class frmVedicResult : public QMainWindow {
   QLabel* lblFUniversalTime = nullptr;
   QLabel* lblFMoonStay = nullptr;
   QLabel* lblCertaintyNote = nullptr;
+  // Under those, each person's Manglik verdict with its reasons and the
+  // Lagna's stay; hidden without a whole chart.
+  QLabel* lblMManglik = nullptr;
+  QLabel* lblFManglik = nullptr;
+  QLabel* lblMLagnaStay = nullptr;
+  QLabel* lblFLagnaStay = nullptr;
 
   // The grid: lblVarna_0 .. lblVarna_43.
   std::array<QLabel*, pipeline::kGridLabelCount> lblVarna{};
+  // Under the Rashi and the Nadi rows: the Bhakoot and the Nadi dosha with
+  // the exceptions that cancel it, shown only when the dosha is present.
+  // Under the verdict: the couple's Manglik line.
+  QLabel* lblRashiException = nullptr;
+  QLabel* lblNadiException = nullptr;
+  QLabel* lblCoupleManglik = nullptr;
+
+  // The birth charts page (TSD tab 4): both charts side by side in the
+  // chosen style, each under its person's name and Lagna.
+  QWidget* fraCharts = nullptr;
+  QRadioButton* optNorthIndian = nullptr;
+  QRadioButton* optSouthIndian = nullptr;
+  ChartView* picMChart = nullptr;
+  ChartView* picFChart = nullptr;
+  QLabel* lblMChartName = nullptr;
+  QLabel* lblMChartLagna = nullptr;
+  QLabel* lblFChartName = nullptr;
+  QLabel* lblFChartLagna = nullptr;
+  QLabel* lblChartsMissing = nullptr;  // in place of the charts when there are none
+
+  // The porutham page (TSD tab 5): ten rows of name, grade, presence,
+  // essential mark and reason (lblPorutham_<row>_<column>), the count, the
+  // verdict and the rule set in force.
+  QWidget* fraPorutham = nullptr;
+  std::array<std::array<QLabel*, 5>, matching::kPoruthamCount> lblPorutham{};
+  QLabel* lblPoruthamCount = nullptr;
+  QLabel* lblPoruthamVerdict = nullptr;
+  QLabel* lblPoruthamRules = nullptr;
+  QLabel* lblPoruthamMissing = nullptr;  // when the poruthams were not worked out
 
   QTextEdit* RTB = nullptr;
   LinkLabel* lblHyperlink = nullptr;
@@ -130,6 +173,10 @@ class frmVedicResult : public QMainWindow {
   QAction* mnuMakeMoney = nullptr;
   QMenu* mnuSettings = nullptr;
   QAction* mnuPreciseMoon = nullptr;
+  QMenu* mnuManglikRules = nullptr;
+  QAction* mnuManglikDefault = nullptr;
+  QAction* mnuManglikStrict = nullptr;
+  QMenu* mnuPoruthamRules = nullptr;
 
  public slots:
   void TSAll_Click();
@@ -142,6 +189,8 @@ class frmVedicResult : public QMainWindow {
   void cmdBack_Click();
   void mnuBack_Click();
   void mnuAbout_Click();
+  void optNorthIndian_Click();
+  void optSouthIndian_Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -189,6 +238,17 @@ class frmVedicResult : public QMainWindow {
   void CreateCertaintyLines();
   void ShowCertainty(const pipeline::MatchResult& result,
                      const std::optional<pipeline::MatchCertainty>& certainty);
+  // The birth charts page and the Manglik lines (frm_vedic_result_charts.cpp).
+  QWidget* CreateCharts();
+  void CreateManglikLines();
+  void FillCharts(const pipeline::MatchResult& result);
+  void DrawCharts();
+  void ChooseChartStyle(horoscope::ChartStyle style);
+  // The porutham page and the dosha lines of the grid
+  // (frm_vedic_result_porutham.cpp).
+  QWidget* CreatePorutham();
+  void FillPorutham(const pipeline::MatchResult& result);
+  void FillDoshaLines(const pipeline::MatchResult& result);
 
   const Strip* FindStrip(const QString& name) const;
   static void ShowSelectedFrame(const Strip& strip);
@@ -204,6 +264,8 @@ class frmVedicResult : public QMainWindow {
   Strip guna_;
   std::map<SectionKind, Section> sections_;
   std::map<QString, QWidget*> boxes_;
+  // The whole charts of the match on show, when it has them.
+  std::optional<session::CoupleWholeCharts> charts_;
 };
 
 }  // namespace gunamela::ui

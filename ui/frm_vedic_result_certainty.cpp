@@ -51,6 +51,10 @@ void frmVedicResult::AddSettings() {
       AddSettingsMenu(*this, mnuHelp, QStringLiteral("Se&ttings"), session_, platform_);
   mnuSettings = settings.menu;
   mnuPreciseMoon = settings.precise_moon;
+  mnuManglikRules = settings.manglik_rules;
+  mnuManglikDefault = settings.manglik_default;
+  mnuManglikStrict = settings.manglik_strict;
+  mnuPoruthamRules = settings.porutham_rules;
 }
 
 void frmVedicResult::CreateCertaintyLines() {
@@ -81,7 +85,7 @@ void frmVedicResult::CreateCertaintyLines() {
 
 void frmVedicResult::ShowCertainty(const pipeline::MatchResult& result,
                                    const std::optional<pipeline::MatchCertainty>& certainty) {
-  const session::CertaintyLines lines = session::CertaintyLinesOf(result, certainty);
+  const session::CertaintyLines lines = session::CertaintyLinesOf(result, certainty, charts_);
   Show(lblMUniversalTime, lines.BoyTime);
   Show(lblFUniversalTime, lines.GirlTime);
   Show(lblMMoonStay, lines.BoyMoon);

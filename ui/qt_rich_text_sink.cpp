@@ -2,7 +2,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <cmath>
 
 #include "ui/look.h"
 
@@ -43,6 +51,46 @@ void QtRichTextSink::Insert(std::string_view text) {
     start = end + 1;
     if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
+}
+
+void QtRichTextSink::InsertPicture(std::string_view svg, std::string_view description) {
+  QSvgRenderer renderer(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  const QSizeF natural = renderer.defaultSize();
+  if (!renderer.isValid() || natural.isEmpty()) {
+    report::RichTextSink::InsertPicture(svg, description);
+    return;
+  }
+  const double width = kPictureWidth;
+  const double height = std::round(width * natural.height() / natural.width());
+  const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+  QImage image(QSize(static_cast<int>(std::ceil(width * ratio)),
+                     static_cast<int>(std::ceil(height * ratio))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+  }
+  image.setDevicePixelRatio(ratio);
+
+  // Each picture gets a name of its own in the document, also beside the
+  // pictures of another sink that wrote into it.
+  QUrl name;
+  do {
+    name = QUrl(QStringLiteral("gunamela-picture:%1").arg(++pictures_));
+  } while (document_->resource(QTextDocument::ImageResource, name).isValid());
+  document_->addResource(QTextDocument::ImageResource, name, image);
+  // A picture stands on a paragraph of its own.
+  if (cursor_.block().length() > 1) cursor_.insertBlock(QTextBlockFormat(), format_);
+  QTextImageFormat picture;
+  picture.setName(name.toString());
+  picture.setWidth(width);
+  picture.setHeight(height);
+  picture.setToolTip(ToQt(description));
+  cursor_.insertImage(picture);
+  cursor_.insertBlock(QTextBlockFormat(), format_);
+  after_cr_ = false;
 }
 
 }  // namespace gunamela::ui

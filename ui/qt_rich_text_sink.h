@@ -21,12 +21,19 @@ class QtRichTextSink : public report::RichTextSink {
   void SetColor(report::Rgb color) override;
   // CR LF (or a lone LF or CR) starts a new paragraph.
   void Insert(std::string_view text) override;
+  // The picture drawn at kPictureWidth pixels wide (sharp on a screen with
+  // more device pixels), kept in the document as an image resource and set
+  // on a paragraph of its own; an SVG that does not draw gives the words.
+  void InsertPicture(std::string_view svg, std::string_view description) override;
+
+  static constexpr int kPictureWidth = 300;
 
  private:
   QTextDocument* document_;
   QTextCursor cursor_;
   QTextCharFormat format_;
   bool after_cr_ = false;
+  int pictures_ = 0;
 };
 
 }  // namespace gunamela::ui

@@ -168,7 +168,11 @@ class CertaintyTest : public QObject {
     ui::frmMain* input = h_->NewInputWindow();
     QCOMPARE(MenuTexts(input->menuBar()),
              (QStringList{"&File", "&Settings", "&Help", "Donate", "Make Money &Online"}));
-    QCOMPARE(input->mnuSettings->actions().size(), 1);
+    // The Moon, then the rule sets (separated).
+    QStringList items;
+    for (const QAction* a : input->mnuSettings->actions()) items << a->text();
+    QCOMPARE(items, (QStringList{"&Precise Moon (Swiss Ephemeris)", "", "&Manglik Rules",
+                                 "P&orutham Rules"}));
     QAction* precise = input->mnuPreciseMoon;
     QCOMPARE(precise->text(), QStringLiteral("&Precise Moon (Swiss Ephemeris)"));
     QVERIFY(precise->isCheckable());

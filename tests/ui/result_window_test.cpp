@@ -89,9 +89,13 @@ class ResultWindowTest : public QObject {
              (QStringList{"  Kundali Match  ", "  Boy's Rashi  ", "  Girl's Rashi  ",
                           "  Boy's Nakshatra  ", "  Girl's Nakshatra  ", "  About Software  "}));
     const QString eleven(11, QLatin1Char(' '));
+    // The birth charts and the poruthams follow the three pages of the guna
+    // milan.
+    const QString four(4, QLatin1Char(' '));
     QCOMPARE(Captions(window_->TSD),
              (QStringList{eleven + "Boy's And Girl's Birth Details" + eleven,
-                          eleven + "Guna Milan" + eleven, eleven + "Interpretation" + eleven}));
+                          eleven + "Guna Milan" + eleven, eleven + "Interpretation" + eleven,
+                          four + "Birth Charts" + four, four + "Porutham" + four}));
     const QStringList rashi_pages{"Sign Characteristics", "Physique And Looks",     "Human Nature",
                                   "Career And Finance",   "Love And Compatibility", "Health",
                                   "Lucky for Rashi",      "About Software"};
@@ -374,8 +378,9 @@ class ResultWindowTest : public QObject {
       QCOMPARE(window_->SelectedTab(QStringLiteral("TSAll")), tab);
       QCOMPARE(window_->FrontFrame(QStringLiteral("TSAll"))->objectName(), top_frames[tab - 1]);
     }
-    const QStringList guna_frames{"fraUserDetails", "fraTable", "fraInterpretation"};
-    for (int tab : {3, 2, 1}) {
+    const QStringList guna_frames{"fraUserDetails", "fraTable", "fraInterpretation", "fraCharts",
+                                  "fraPorutham"};
+    for (int tab : {5, 4, 3, 2, 1}) {
       ClickTab(window_->TSD, tab);
       QCOMPARE(window_->FrontFrame(QStringLiteral("TSD"))->objectName(), guna_frames[tab - 1]);
     }

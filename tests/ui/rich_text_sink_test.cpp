@@ -1,8 +1,11 @@
 // The Qt rich-text sink: formatting is a state that holds until it is set
 // again, Clear starts over, and CR LF makes paragraphs.
+#include <QImage>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 
 #include "ui/qt_rich_text_sink.h"
 #include "window_test_support.h"
@@ -99,6 +102,55 @@ class RichTextSinkTest : public QObject {
     QtRichTextSink sink(&document);
     sink.Insert(" added");
     QCOMPARE(document.toPlainText(), QStringLiteral("kept added"));
+  }
+
+  // A picture is an image of the document, drawn from the SVG, on a line of
+  // its own; a second sink on the same document does not replace it.
+  void picturesBecomeImages() {
+    const std::string svg =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'>"
+        "<rect x='0' y='0' width='100' height='100' fill='#ff0000'/></svg>";
+    QTextDocument document;
+    {
+      QtRichTextSink sink(&document);
+      sink.Insert("before");
+      sink.InsertPicture(svg, "a red square");
+      sink.Insert("after");
+    }
+    QtRichTextSink(&document).InsertPicture(svg, "another");
+
+    QList<QTextImageFormat> images;
+    QStringList blocks;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      blocks << block.text();
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (f.isImageFormat()) images << f.toImageFormat();
+      }
+    }
+    QCOMPARE(images.size(), 2);
+    QVERIFY(images[0].name() != images[1].name());
+    QCOMPARE(images[0].width(), double(QtRichTextSink::kPictureWidth));
+    QCOMPARE(images[0].height(), double(QtRichTextSink::kPictureWidth) / 2);
+    QCOMPARE(blocks.first(), QStringLiteral("before"));
+    QVERIFY(blocks.contains(QStringLiteral("after")));
+    QVERIFY(!document.toPlainText().contains(QLatin1String("red square")));
+    for (const QTextImageFormat& format : images) {
+      const QImage image =
+          document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+      QVERIFY(!image.isNull());
+      QVERIFY(image.width() >= QtRichTextSink::kPictureWidth);
+      // The left half of the picture is the red square.
+      QCOMPARE(QColor(image.pixel(image.width() / 4, image.height() / 2)), QColor(255, 0, 0));
+      QCOMPARE(QColor(image.pixel(image.width() * 3 / 4, image.height() / 2)), QColor(Qt::white));
+    }
+  }
+
+  void aPictureThatDoesNotDrawGivesItsWords() {
+    QTextDocument document;
+    QtRichTextSink sink(&document);
+    sink.InsertPicture("not an svg", "a chart");
+    QCOMPARE(document.toPlainText(), QStringLiteral("[a chart]\n"));
   }
 };
 

@@ -2,7 +2,8 @@
 // couple, matches it and saves a picture of each window, tab and page, with
 // the report viewer, the about box, the time-zone picker, the atlas window,
 // the program's messages, a birth time the clocks skipped, a match that a
-// small error in a birth time would change, and an opened reading.
+// small error in a birth time would change, and an opened reading (with its
+// birth charts page and poruthams). The birth charts are shown in both styles.
 //
 //   screenshot_tour FOLDER
 //
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -197,7 +199,15 @@ class Tour {
                           .arg(page + 1));
       }
     }
+    // The birth charts in the other style, then back to the one chosen.
     result.TSAll->setCurrentIndex(0);
+    result.TSD->setCurrentIndex(3);
+    const bool south = result.optSouthIndian->isChecked();
+    (south ? result.optNorthIndian : result.optSouthIndian)->click();
+    Save(&result, south ? QStringLiteral("11-kundali-page4-north")
+                        : QStringLiteral("11-kundali-page4-south"));
+    (south ? result.optSouthIndian : result.optNorthIndian)->click();
+    result.TSD->setCurrentIndex(0);
   }
 
   // The birth details page of a match that an error of a few minutes in the
@@ -229,10 +239,17 @@ class Tour {
     names.GirlSign = computed.GirlSign;
     names.BoyNakshatra = computed.BoyNakshatra;
     names.GirlNakshatra = computed.GirlNakshatra;
-    result.Fill(pipeline::MatchFromReading(names));
+    pipeline::MatchResult reading = pipeline::MatchFromReading(names);
+    (void)session::CompleteMatch(session_, reading);
+    result.Fill(reading);
     Save(&result, QStringLiteral("18-opened-reading"));
     result.TSD->setCurrentIndex(2);
     Save(&result, QStringLiteral("19-opened-reading-interpretation"));
+    // No chart to draw, and the poruthams that need a pada the reading lacks.
+    result.TSD->setCurrentIndex(3);
+    Save(&result, QStringLiteral("19-opened-reading-charts"));
+    result.TSD->setCurrentIndex(4);
+    Save(&result, QStringLiteral("19-opened-reading-porutham"));
   }
 
   int Fail(const char* why) {
