@@ -36,12 +36,13 @@ constexpr std::array<VariantItem, matching::kRuleVariantCount> kVariantItems = {
      "The Nadi and Bhakoot friendship exceptions need only the boy's sign lord to count the "
      "girl's a friend"},
 }};
-static_assert([] {
+constexpr bool VariantItemsFollowTheVariants() {
   for (std::size_t i = 0; i < kVariantItems.size(); ++i) {
     if (kVariantItems[i].variant != matching::kAllRuleVariants[i]) return false;
   }
   return true;
-}());
+}
+static_assert(VariantItemsFollowTheVariants());
 
 QAction* CheckableItem(QMenu* menu, const char* name, const QString& text,
                        const QString& explanation) {

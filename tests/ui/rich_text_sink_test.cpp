@@ -129,10 +129,10 @@ class RichTextSinkTest : public QObject {
       }
     }
     QCOMPARE(images.size(), 2);
-    QVERIFY(images[0].name() != images[1].name());
-    QCOMPARE(images[0].width(), double(QtRichTextSink::kPictureWidth));
-    QCOMPARE(images[0].height(), double(QtRichTextSink::kPictureWidth) / 2);
-    QCOMPARE(blocks.first(), QStringLiteral("before"));
+    QVERIFY(images.value(0).name() != images.value(1).name());
+    QCOMPARE(images.value(0).width(), double(QtRichTextSink::kPictureWidth));
+    QCOMPARE(images.value(0).height(), double(QtRichTextSink::kPictureWidth) / 2);
+    QCOMPARE(blocks.value(0), QStringLiteral("before"));
     QVERIFY(blocks.contains(QStringLiteral("after")));
     QVERIFY(!document.toPlainText().contains(QLatin1String("red square")));
     for (const QTextImageFormat& format : images) {
