@@ -1300,6 +1300,7 @@ Expected<Output> RunRank(const Args& args) {
   }
   auto points_of = [](const profiles::RankRow& row) {
     std::vector<std::string> points;
+    points.reserve(matching::kAllKutas.size());
     for (const auto kind : matching::kAllKutas) points.emplace_back(row.PointsText(kind));
     return points;
   };

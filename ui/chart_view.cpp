@@ -1,5 +1,7 @@
 #include "ui/chart_view.h"
 
+#include <cmath>
+
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,7 +42,7 @@ void DrawText(QPainter& painter, const QTransform& to_screen, double scale,
 QFont ChartFont(double pixels) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setStyleHint(QFont::Monospace);
-  font.setPixelSize(std::max(1, static_cast<int>(pixels + 0.5)));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
   return font;
 }
 

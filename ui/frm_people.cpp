@@ -235,6 +235,7 @@ void frmPeople::Reload() {
 
 std::vector<std::int64_t> frmPeople::ShownIds() const {
   std::vector<std::int64_t> ids;
+  ids.reserve(static_cast<std::size_t>(lstPeople->rowCount()));
   for (int r = 0; r < lstPeople->rowCount(); ++r) {
     ids.push_back(lstPeople->item(r, kName)->data(Qt::UserRole).toLongLong());
   }
@@ -243,6 +244,7 @@ std::vector<std::int64_t> frmPeople::ShownIds() const {
 
 std::vector<std::int64_t> frmPeople::SelectedIds() const {
   std::vector<std::int64_t> ids;
+  ids.reserve(static_cast<std::size_t>(lstPeople->rowCount()));
   for (int r = 0; r < lstPeople->rowCount(); ++r) {
     const QTableWidgetItem* name = lstPeople->item(r, kName);
     if (name->isSelected()) ids.push_back(name->data(Qt::UserRole).toLongLong());

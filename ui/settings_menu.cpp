@@ -82,8 +82,9 @@ void AddManglikRules(SettingsMenu& m, session::Session& session, session::Platfo
   };
   show_choice();
   QObject::connect(m.manglik_rules, &QMenu::aboutToShow, strict, show_choice);
-  for (const auto& [item, rules] : {std::pair{deflt, default_rules}, {strict, strict_rules}}) {
-    QObject::connect(item, &QAction::triggered, item, [rules, &session, &platform] {
+  for (const auto& choice : {std::pair{deflt, default_rules}, {strict, strict_rules}}) {
+    const horoscope::ManglikRules rules = choice.second;
+    QObject::connect(choice.first, &QAction::triggered, choice.first, [rules, &session, &platform] {
       session.ManglikRules = rules;
       session::StoreManglikRules(platform, rules);
     });
