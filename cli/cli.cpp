@@ -314,6 +314,17 @@ Expected<std::string> ReadCoupleFile(const std::string& path) {
   return content;
 }
 
+// A couple or person file's JSON.
+Expected<json> ReadJsonFile(const std::string& path) {
+  const auto content = ReadCoupleFile(path);
+  if (!content.ok()) return content.failure();
+  try {
+    return json::parse(*content);
+  } catch (const json::parse_error& e) {  // the library reports where the text stops being JSON
+    return Fail(path + " is not valid JSON: " + e.what());
+  }
+}
+
 Expected<PersonTexts> PersonFromJson(const json& j, const std::string& who) {
   if (!j.is_object()) return Fail("\"" + who + "\" must be an object");
   PersonTexts p;
@@ -387,14 +398,9 @@ Expected<CoupleMatch> MatchFromCoupleFile(const std::string& path, const std::st
                                           const std::string& ephemeris_name) {
   auto session = SessionFor(ephemeris_name);
   if (!session.ok()) return session.failure();
-  const auto content = ReadCoupleFile(path);
-  if (!content.ok()) return content.failure();
-  json doc;
-  try {
-    doc = json::parse(*content);
-  } catch (const json::parse_error& e) {  // the library reports where the text stops being JSON
-    return Fail(path + " is not valid JSON: " + e.what());
-  }
+  auto read = ReadJsonFile(path);
+  if (!read.ok()) return read.failure();
+  const json& doc = *read;
   if (!doc.is_object() || !doc.contains("boy") || !doc.contains("girl")) {
     return Fail(path + " must hold an object with \"boy\" and \"girl\"");
   }
@@ -991,14 +997,9 @@ Expected<profiles::Library> OpenLibrary(const Args& args) {
 
 // A person file: one person of a couple file plus "gender".
 Expected<profiles::ProfileEntry> EntryFromPersonFile(const std::string& path) {
-  const auto content = ReadCoupleFile(path);
-  if (!content.ok()) return content.failure();
-  json doc;
-  try {
-    doc = json::parse(*content);
-  } catch (const json::parse_error& e) {  // the library reports where the text stops being JSON
-    return Fail(path + " is not valid JSON: " + e.what());
-  }
+  auto read = ReadJsonFile(path);
+  if (!read.ok()) return read.failure();
+  const json& doc = *read;
   auto texts = PersonFromJson(doc, "person");
   if (!texts.ok()) return texts.failure();
   profiles::ProfileEntry entry;

@@ -252,6 +252,15 @@ std::vector<std::int64_t> frmPeople::SelectedIds() const {
   return ids;
 }
 
+std::optional<profiles::Profile> frmPeople::TheSelectedProfile() {
+  const auto ids = SelectedIds();
+  if (ids.size() != 1) {
+    platform_.ShowMessage("Please select one person.", session::MessageIcon::Information);
+    return std::nullopt;
+  }
+  return ShowProfile(ids.front());
+}
+
 std::optional<profiles::Profile> frmPeople::ShowProfile(std::int64_t id) {
   if (!library_) return std::nullopt;
   auto profile = library_->Show(id);
@@ -280,12 +289,7 @@ void frmPeople::AddNew(Person who) {
 }
 
 void frmPeople::cmdEdit_Click() {
-  const auto ids = SelectedIds();
-  if (ids.size() != 1) {
-    platform_.ShowMessage("Please select one person.", session::MessageIcon::Information);
-    return;
-  }
-  const auto profile = ShowProfile(ids.front());
+  const auto profile = TheSelectedProfile();
   if (!profile) return;
   const auto panel = session::PanelOfPerson(profile->entry.person);
   if (!panel) {
@@ -365,12 +369,7 @@ void frmPeople::MatchProfiles(std::int64_t first, std::int64_t second) {
 }
 
 void frmPeople::cmdFindMatches_Click() {
-  const auto ids = SelectedIds();
-  if (ids.size() != 1) {
-    platform_.ShowMessage("Please select one person.", session::MessageIcon::Information);
-    return;
-  }
-  const auto profile = ShowProfile(ids.front());
+  const auto profile = TheSelectedProfile();
   if (!profile) return;
   ranked_id_ = profile->id;
   Ranking->Show(*library_, profiles::SubjectOf(*profile));

@@ -84,6 +84,8 @@ class frmPeople : public QDialog {
   void Reload();
   std::vector<std::int64_t> SelectedIds() const;
   std::optional<profiles::Profile> ShowProfile(std::int64_t id);
+  // The one person selected, or a message asking for one.
+  std::optional<profiles::Profile> TheSelectedProfile();
   void AddNew(pipeline::Person who);
   // Both profiles into the panels and a match; the boy first whoever was chosen first.
   void MatchProfiles(std::int64_t first, std::int64_t second);
