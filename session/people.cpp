@@ -32,17 +32,16 @@ profiles::ProfileComputer ProgramComputer(const Session& session) {
   const astro::MoonModel model =
       chosen != nullptr && chosen->Available() ? *chosen : session.Models.series;
   const horoscope::ManglikRules rules = session.ManglikRules;
-  const profiles::ProfileComputer moon = profiles::DefaultComputer(model, ResolveFromAtlas);
-  return [model, rules, moon](const profiles::PersonFields& person)
-             -> profiles::Result<profiles::ComputedFields> {
-    auto fields = moon(person);
-    if (!fields) return fields;
-    // The same panel again, for the whole chart beside the Moon.
+  return [model, rules](
+             const profiles::PersonFields& person) -> profiles::Result<profiles::ComputedFields> {
+    // Parsed and looked up in the atlas once, for the Moon and the whole chart alike.
     auto parsed = profiles::ParsePersonFields(person);
     if (!parsed) return profiles::Error{parsed.error()};
     if (auto resolved = ResolveFromAtlas(person, *parsed); !resolved) {
       return profiles::Error{resolved.error()};
     }
+    auto fields = profiles::ComputeFromPanel(parsed->panel, model);
+    if (!fields) return fields;
     const pipeline::BirthDetails details = pipeline::ReadBirthDetails(parsed->panel);
     const auto scored = model.Chart(pipeline::ChartInputOf(details));
     if (!scored) return profiles::Error{"the Moon cannot be computed"};
